@@ -1,0 +1,26 @@
+# Third-party libraries, all from Debian's packages (see scripts/install-deps).
+find_package(PkgConfig REQUIRED)
+find_package(Threads REQUIRED)
+find_package(glm CONFIG REQUIRED)
+find_package(nlohmann_json CONFIG REQUIRED)
+find_package(SDL2 CONFIG REQUIRED)
+find_package(SDL2_mixer CONFIG REQUIRED)
+find_package(box2d CONFIG REQUIRED)
+# Debian's Bullet CONFIG file asks for a missing component: use CMake's own module.
+find_package(Bullet REQUIRED MODULE)
+find_package(GTest REQUIRED)
+if(MISCHIEF_BENCHMARKS)
+  find_package(benchmark CONFIG REQUIRED)
+endif()
+pkg_check_modules(EPOXY REQUIRED IMPORTED_TARGET epoxy)
+pkg_check_modules(CLIPPER REQUIRED IMPORTED_TARGET polyclipping)
+pkg_check_modules(HTTPLIB REQUIRED IMPORTED_TARGET cpp-httplib)
+pkg_check_modules(STB REQUIRED IMPORTED_TARGET stb)
+
+add_library(mischief_bullet INTERFACE)
+target_include_directories(mischief_bullet SYSTEM INTERFACE ${BULLET_INCLUDE_DIRS})
+target_link_libraries(mischief_bullet INTERFACE ${BULLET_LIBRARIES})
+
+add_library(mischief_glm INTERFACE)
+target_link_libraries(mischief_glm INTERFACE glm::glm)
+target_compile_definitions(mischief_glm INTERFACE GLM_FORCE_DEPTH_ZERO_TO_ONE=0 GLM_ENABLE_EXPERIMENTAL)

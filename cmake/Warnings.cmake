@@ -1,0 +1,26 @@
+# Project-wide compile options: warnings on everywhere, sanitizers on request.
+add_compile_options(-Wall -Wextra)
+if(MISCHIEF_WERROR)
+  add_compile_options(-Werror)
+endif()
+if(MISCHIEF_SANITIZE)
+  add_compile_options(-fsanitize=address,undefined -fno-omit-frame-pointer -fno-sanitize-recover=undefined)
+  add_link_options(-fsanitize=address,undefined)
+endif()
+
+# Declares one engine module library: eng_<name> from the sources of engine/<name>.
+function(mischief_engine_module name)
+  cmake_parse_arguments(ARG "" "" "DEPS" ${ARGN})
+  file(GLOB sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
+  add_library(eng_${name} STATIC ${sources})
+  target_include_directories(eng_${name} PUBLIC ${PROJECT_SOURCE_DIR})
+  target_link_libraries(eng_${name} PUBLIC ${ARG_DEPS})
+endfunction()
+
+# Declares one test executable registered with CTest.
+function(mischief_test name)
+  cmake_parse_arguments(ARG "" "" "SOURCES;DEPS;LABELS" ${ARGN})
+  add_executable(${name} ${ARG_SOURCES})
+  target_link_libraries(${name} PRIVATE ${ARG_DEPS} GTest::gtest GTest::gtest_main GTest::gmock)
+  gtest_discover_tests(${name} DISCOVERY_TIMEOUT 60 PROPERTIES LABELS "${ARG_LABELS}")
+endfunction()
