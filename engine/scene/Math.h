@@ -22,6 +22,13 @@ inline constexpr Vec3 VEC3_UP{0.0f, 1.0f, 0.0f};
 inline constexpr Vec3 VEC3_FORWARD{0.0f, 0.0f, 1.0f};
 inline const Quat QUAT_IDENTITY{1.0f, 0.0f, 0.0f, 0.0f};
 
+// A half-line: origin plus t * direction (direction normalised), t >= 0.
+struct Ray {
+  Vec3 origin{0.0f};
+  Vec3 direction{0.0f, 0.0f, 1.0f};
+  Vec3 GetPoint(float t) const { return origin + direction * t; }
+};
+
 // Euler angles in degrees, applied z, then x, then y (roll, pitch, yaw).
 Quat Euler(const Vec3& degrees);
 inline Quat Euler(float x, float y, float z) {
