@@ -1,0 +1,85 @@
+#include "engine/scene/Camera.h"
+
+#include <glm/gtc/matrix_transform.hpp>
+
+#include "engine/scene/Screen.h"
+#include "engine/scene/World.h"
+
+namespace eng {
+
+Camera* Camera::Main() {
+  World* world = World::TryCurrent();
+  if (!world) return nullptr;
+  Camera* first = nullptr;
+  for (Camera* cam : world->FindObjectsOfType<Camera>()) {
+    if (!cam->enabled()) continue;
+    if (cam->gameObject().CompareTag("MainCamera")) return cam;
+    if (!first) first = cam;
+  }
+  return first;
+}
+
+Vec4 Camera::PixelRect() const {
+  const float w = static_cast<float>(Screen::Width());
+  const float h = static_cast<float>(Screen::Height());
+  return Vec4(rect.x * w, rect.y * h, rect.z * w, rect.w * h);
+}
+
+float Camera::Aspect() const {
+  const Vec4 px = PixelRect();
+  return px.w > 0.0f ? px.z / px.w : 1.0f;
+}
+
+Mat4 Camera::ViewMatrix() const {
+  // The scene is left-handed (+Z forward); GL's camera looks down -Z, so flip Z after the
+  // inverse of the camera's unscaled pose.
+  const Transform& t = transform();
+  Mat4 pose = glm::translate(Mat4(1.0f), t.position()) * glm::mat4_cast(t.rotation());
+  return glm::scale(Mat4(1.0f), Vec3(1.0f, 1.0f, -1.0f)) * glm::inverse(pose);
+}
+
+Mat4 Camera::ProjectionMatrix() const {
+  if (orthographic) {
+    const float h = orthographicSize;
+    const float w = h * Aspect();
+    return glm::ortho(-w, w, -h, h, nearClipPlane, farClipPlane);
+  }
+  return glm::perspective(glm::radians(fieldOfView), Aspect(), nearClipPlane, farClipPlane);
+}
+
+Ray Camera::ScreenPointToRay(Vec2 screen) const {
+  const Vec3 nearPoint = ScreenToWorldPoint(Vec3(screen, nearClipPlane));
+  if (orthographic) return Ray{nearPoint, transform().forward()};
+  const Vec3 farPoint = ScreenToWorldPoint(Vec3(screen, nearClipPlane + 1.0f));
+  return Ray{nearPoint, glm::normalize(farPoint - nearPoint)};
+}
+
+Vec3 Camera::WorldToScreenPoint(const Vec3& world) const {
+  const Vec4 clip = ViewProjection() * Vec4(world, 1.0f);
+  const Vec4 px = PixelRect();
+  const float w = std::abs(clip.w) > 1e-12f ? clip.w : 1e-12f;
+  const Vec3 ndc = Vec3(clip) / w;
+  const float x = px.x + (ndc.x * 0.5f + 0.5f) * px.z;
+  const float yUp = px.y + (ndc.y * 0.5f + 0.5f) * px.w;
+  const float depthAlongView = glm::dot(world - transform().position(), transform().forward());
+  return Vec3(x, static_cast<float>(Screen::Height()) - yUp, depthAlongView);
+}
+
+Vec3 Camera::ScreenToWorldPoint(const Vec3& screen) const {
+  const Vec4 px = PixelRect();
+  const float yUp = static_cast<float>(Screen::Height()) - screen.y;
+  const float ndcX = px.z > 0.0f ? (screen.x - px.x) / px.z * 2.0f - 1.0f : 0.0f;
+  const float ndcY = px.w > 0.0f ? (yUp - px.y) / px.w * 2.0f - 1.0f : 0.0f;
+  const Transform& t = transform();
+  if (orthographic) {
+    const float h = orthographicSize;
+    const float w = h * Aspect();
+    return t.position() + t.right() * (ndcX * w) + t.up() * (ndcY * h) + t.forward() * screen.z;
+  }
+  const float tanHalf = std::tan(glm::radians(fieldOfView) * 0.5f);
+  const float y = ndcY * tanHalf * screen.z;
+  const float x = ndcX * tanHalf * Aspect() * screen.z;
+  return t.position() + t.right() * x + t.up() * y + t.forward() * screen.z;
+}
+
+}  // namespace eng

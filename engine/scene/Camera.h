@@ -1,0 +1,45 @@
+#pragma once
+#include <cstdint>
+
+#include "engine/scene/Component.h"
+#include "engine/scene/Math.h"
+
+namespace eng {
+
+// A view into the scene. The renderer draws every enabled camera in depth order; input and game
+// code convert between screen pixels (origin top left, y down) and world space through it, with
+// the same matrices the renderer uses, so a ray from a touch hits what is drawn under it.
+class Camera : public Component {
+ public:
+  enum class ClearFlags { SolidColor, DepthOnly, Nothing };
+
+  bool orthographic = false;
+  float fieldOfView = 60.0f;  // vertical, degrees
+  float orthographicSize = 5.0f;  // half the view height in world units
+  float nearClipPlane = 0.3f;
+  float farClipPlane = 1000.0f;
+  float depth = 0.0f;  // lower draws first
+  uint32_t cullingMask = 0xffffffffu;  // layers drawn
+  Vec4 rect{0.0f, 0.0f, 1.0f, 1.0f};  // normalized viewport x, y (from bottom left), w, h
+  ClearFlags clearFlags = ClearFlags::SolidColor;
+  Color backgroundColor{0.19f, 0.30f, 0.47f, 1.0f};
+
+  // The enabled camera tagged "MainCamera" (else the first enabled camera), or null.
+  static Camera* Main();
+
+  float Aspect() const;  // of the viewport in pixels
+  Mat4 ViewMatrix() const;  // world to camera (the camera looks down its +Z)
+  Mat4 ProjectionMatrix() const;  // camera to clip, GL conventions
+  Mat4 ViewProjection() const { return ProjectionMatrix() * ViewMatrix(); }
+
+  // Screen pixels (top-left origin) to a world ray through the near plane.
+  Ray ScreenPointToRay(Vec2 screen) const;
+  // World point to screen pixels (x, y top-left origin) and z = distance along the view axis.
+  Vec3 WorldToScreenPoint(const Vec3& world) const;
+  // Screen pixels plus z = distance along the view axis to a world point.
+  Vec3 ScreenToWorldPoint(const Vec3& screen) const;
+  // Viewport in window pixels: x, y from the bottom left, width, height.
+  Vec4 PixelRect() const;
+};
+
+}  // namespace eng
