@@ -1,0 +1,116 @@
+#include "engine/tween/Ease.h"
+
+#include <cmath>
+#include <numbers>
+
+namespace eng {
+
+namespace {
+constexpr float PI = std::numbers::pi_v<float>;
+constexpr float BACK = 1.70158f;
+constexpr float BACK_IN_OUT = BACK * 1.525f;
+constexpr float ELASTIC = 2.0f * PI / 3.0f;
+constexpr float ELASTIC_IN_OUT = 2.0f * PI / 4.5f;
+
+float OutBounce(float t) {
+  constexpr float n = 7.5625f, d = 2.75f;
+  if (t < 1.0f / d) return n * t * t;
+  if (t < 2.0f / d) {
+    t -= 1.5f / d;
+    return n * t * t + 0.75f;
+  }
+  if (t < 2.5f / d) {
+    t -= 2.25f / d;
+    return n * t * t + 0.9375f;
+  }
+  t -= 2.625f / d;
+  return n * t * t + 0.984375f;
+}
+}  // namespace
+
+float Evaluate(Ease ease, float t) {
+  if (t <= 0.0f) return 0.0f;
+  if (t >= 1.0f) return 1.0f;
+  switch (ease) {
+    case Ease::Linear:
+      return t;
+    case Ease::InSine:
+      return 1.0f - std::cos(t * PI / 2.0f);
+    case Ease::OutSine:
+      return std::sin(t * PI / 2.0f);
+    case Ease::InOutSine:
+      return -(std::cos(PI * t) - 1.0f) / 2.0f;
+    case Ease::InQuad:
+      return t * t;
+    case Ease::OutQuad:
+      return 1.0f - (1.0f - t) * (1.0f - t);
+    case Ease::InOutQuad:
+      return t < 0.5f ? 2.0f * t * t : 1.0f - std::pow(-2.0f * t + 2.0f, 2.0f) / 2.0f;
+    case Ease::InCubic:
+      return t * t * t;
+    case Ease::OutCubic:
+      return 1.0f - std::pow(1.0f - t, 3.0f);
+    case Ease::InOutCubic:
+      return t < 0.5f ? 4.0f * t * t * t : 1.0f - std::pow(-2.0f * t + 2.0f, 3.0f) / 2.0f;
+    case Ease::InQuart:
+      return t * t * t * t;
+    case Ease::OutQuart:
+      return 1.0f - std::pow(1.0f - t, 4.0f);
+    case Ease::InOutQuart:
+      return t < 0.5f ? 8.0f * t * t * t * t : 1.0f - std::pow(-2.0f * t + 2.0f, 4.0f) / 2.0f;
+    case Ease::InQuint:
+      return t * t * t * t * t;
+    case Ease::OutQuint:
+      return 1.0f - std::pow(1.0f - t, 5.0f);
+    case Ease::InOutQuint:
+      return t < 0.5f ? 16.0f * t * t * t * t * t : 1.0f - std::pow(-2.0f * t + 2.0f, 5.0f) / 2.0f;
+    case Ease::InExpo:
+      return std::pow(2.0f, 10.0f * t - 10.0f);
+    case Ease::OutExpo:
+      return 1.0f - std::pow(2.0f, -10.0f * t);
+    case Ease::InOutExpo:
+      return t < 0.5f ? std::pow(2.0f, 20.0f * t - 10.0f) / 2.0f
+                      : (2.0f - std::pow(2.0f, -20.0f * t + 10.0f)) / 2.0f;
+    case Ease::InCirc:
+      return 1.0f - std::sqrt(1.0f - t * t);
+    case Ease::OutCirc:
+      return std::sqrt(1.0f - (t - 1.0f) * (t - 1.0f));
+    case Ease::InOutCirc:
+      return t < 0.5f ? (1.0f - std::sqrt(1.0f - 4.0f * t * t)) / 2.0f
+                      : (std::sqrt(1.0f - std::pow(-2.0f * t + 2.0f, 2.0f)) + 1.0f) / 2.0f;
+    case Ease::InBack:
+      return (BACK + 1.0f) * t * t * t - BACK * t * t;
+    case Ease::OutBack: {
+      float u = t - 1.0f;
+      return 1.0f + (BACK + 1.0f) * u * u * u + BACK * u * u;
+    }
+    case Ease::InOutBack: {
+      if (t < 0.5f)
+        return (2.0f * t) * (2.0f * t) * ((BACK_IN_OUT + 1.0f) * 2.0f * t - BACK_IN_OUT) / 2.0f;
+      float u = 2.0f * t - 2.0f;
+      return (u * u * ((BACK_IN_OUT + 1.0f) * u + BACK_IN_OUT) + 2.0f) / 2.0f;
+    }
+    case Ease::InElastic:
+      return -std::pow(2.0f, 10.0f * t - 10.0f) * std::sin((t * 10.0f - 10.75f) * ELASTIC);
+    case Ease::OutElastic:
+      return std::pow(2.0f, -10.0f * t) * std::sin((t * 10.0f - 0.75f) * ELASTIC) + 1.0f;
+    case Ease::InOutElastic:
+      return t < 0.5f ? -(std::pow(2.0f, 20.0f * t - 10.0f) *
+                          std::sin((20.0f * t - 11.125f) * ELASTIC_IN_OUT)) /
+                            2.0f
+                      : (std::pow(2.0f, -20.0f * t + 10.0f) *
+                         std::sin((20.0f * t - 11.125f) * ELASTIC_IN_OUT)) /
+                                2.0f +
+                            1.0f;
+    case Ease::InBounce:
+      return 1.0f - OutBounce(1.0f - t);
+    case Ease::OutBounce:
+      return OutBounce(t);
+    case Ease::InOutBounce:
+      return t < 0.5f ? (1.0f - OutBounce(1.0f - 2.0f * t)) / 2.0f
+                      : (1.0f + OutBounce(2.0f * t - 1.0f)) / 2.0f;
+  }
+  return t;
+}
+
+}  // namespace eng
