@@ -1,0 +1,63 @@
+#pragma once
+#include <optional>
+#include <vector>
+
+#include "engine/store/KeyValueStore.h"
+
+namespace mischief {
+
+// The two stores the game keeps. They are separate files, so keys of the same name (both have
+// "ClearedLevel") never meet.
+enum class StoreId { Settings, Save };
+
+// One stored value: its store, key and default on load (none: only whether it exists matters).
+struct StoredKey {
+  StoreId store;
+  const char* key;
+  std::optional<int> defaultValue;
+};
+
+// Everything the game persists; every value is a 32-bit integer.
+namespace SaveKeys {
+inline constexpr const char* CLEARED_LEVEL = "ClearedLevel";
+inline constexpr const char* TOTAL_COIN = "TotalCoin";
+inline constexpr const char* ROOM_LEVEL = "RoomLevel";
+inline constexpr const char* TOWN_ITEM_COUNT = "town_item_count";
+inline constexpr const char* INST_COUNT = "INST_COUNT";
+inline constexpr const char* RWD_COUNT = "RWD_COUNT";
+inline constexpr const char* ALREADY_RATED = "ALREADY_RATED";
+inline constexpr const char* GDPR_OK = "GDPR_OK";
+inline constexpr const char* CLEARED_SHUFFLE_TUTORIAL = "ClearedShuffleTutorial";
+inline constexpr const char* CLEARED_GRAFFITI_TUTORIAL = "ClearedGraffitiTutorial";
+inline constexpr const char* CLEARED_RUN_GAME_TUTORIAL = "ClearedRunGameTutorial";
+inline constexpr const char* CLEARED_THROW_TUTORIAL = "ClearedThrowTutorial";
+
+inline const std::vector<StoredKey>& All() {
+  static const std::vector<StoredKey> keys = {
+      {StoreId::Settings, CLEARED_LEVEL, 0},
+      {StoreId::Save, CLEARED_LEVEL, 0},
+      {StoreId::Save, TOTAL_COIN, 0},
+      {StoreId::Save, ROOM_LEVEL, 0},
+      {StoreId::Save, TOWN_ITEM_COUNT, 99},
+      {StoreId::Save, INST_COUNT, 0},
+      {StoreId::Save, RWD_COUNT, 0},
+      {StoreId::Save, ALREADY_RATED, -1},
+      {StoreId::Save, GDPR_OK, std::nullopt},
+      {StoreId::Save, CLEARED_SHUFFLE_TUTORIAL, std::nullopt},
+      {StoreId::Save, CLEARED_GRAFFITI_TUTORIAL, std::nullopt},
+      {StoreId::Save, CLEARED_RUN_GAME_TUTORIAL, std::nullopt},
+      {StoreId::Save, CLEARED_THROW_TUTORIAL, std::nullopt},
+  };
+  return keys;
+}
+
+// The value types of one store's keys: a file holding another type there counts as damaged.
+inline eng::KeyValueStore::Schema SchemaOf(StoreId store) {
+  eng::KeyValueStore::Schema schema;
+  for (const StoredKey& k : All())
+    if (k.store == store) schema.emplace(k.key, eng::StoreValueType::Int);
+  return schema;
+}
+}  // namespace SaveKeys
+
+}  // namespace mischief

@@ -1,0 +1,17 @@
+#include "game/core/StoredInt.h"
+
+#include "game/core/Stores.h"
+
+namespace mischief {
+
+StoredInt::operator int() const {
+  return Stores::Get(store_).GetInt(key_, default_);
+}
+
+const StoredInt& StoredInt::operator=(int value) const {
+  auto& store = Stores::Get(store_);
+  if (store.SetInt(key_, value)) store.Save();
+  return *this;
+}
+
+}  // namespace mischief
