@@ -31,9 +31,9 @@ class Batch2D {
  public:
   void Clear();
   // Appends a triangle list; consecutive draws with the same texture, mask and clip merge.
-  void Add(const Vertex2D* vertices, size_t vertexCount, const uint32_t* indices,
-           size_t indexCount, const std::shared_ptr<Texture>& texture = nullptr,
-           bool alphaMask = false, Vec4 clip = Vec4(0, 0, -1, -1));
+  void Add(const Vertex2D* vertices, size_t vertexCount, const uint32_t* indices, size_t indexCount,
+           const std::shared_ptr<Texture>& texture = nullptr, bool alphaMask = false,
+           Vec4 clip = Vec4(0, 0, -1, -1));
   // A quad from top-left to bottom-right with uv from uv0 to uv1.
   void AddQuad(Vec2 topLeft, Vec2 bottomRight, Color color,
                const std::shared_ptr<Texture>& texture = nullptr, Vec2 uv0 = Vec2(0, 0),

@@ -12,7 +12,8 @@ uint8_t ToByte(float v) {
 }  // namespace
 
 Texture::Texture(int width, int height, Color fill)
-    : width_(std::max(1, width)), height_(std::max(1, height)),
+    : width_(std::max(1, width)),
+      height_(std::max(1, height)),
       pixels_(static_cast<size_t>(width_) * height_ * 4) {
   Fill(fill);
 }

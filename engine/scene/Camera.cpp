@@ -19,9 +19,15 @@ Camera* Camera::Main() {
   return first;
 }
 
+Vec2 Camera::TargetSize() const {
+  if (targetTexture) return Vec2(targetTexture->Width(), targetTexture->Height());
+  return Vec2(Screen::Width(), Screen::Height());
+}
+
 Vec4 Camera::PixelRect() const {
-  const float w = static_cast<float>(Screen::Width());
-  const float h = static_cast<float>(Screen::Height());
+  const Vec2 size = TargetSize();
+  const float w = size.x;
+  const float h = size.y;
   return Vec4(rect.x * w, rect.y * h, rect.z * w, rect.w * h);
 }
 
@@ -62,12 +68,12 @@ Vec3 Camera::WorldToScreenPoint(const Vec3& world) const {
   const float x = px.x + (ndc.x * 0.5f + 0.5f) * px.z;
   const float yUp = px.y + (ndc.y * 0.5f + 0.5f) * px.w;
   const float depthAlongView = glm::dot(world - transform().position(), transform().forward());
-  return Vec3(x, static_cast<float>(Screen::Height()) - yUp, depthAlongView);
+  return Vec3(x, TargetSize().y - yUp, depthAlongView);
 }
 
 Vec3 Camera::ScreenToWorldPoint(const Vec3& screen) const {
   const Vec4 px = PixelRect();
-  const float yUp = static_cast<float>(Screen::Height()) - screen.y;
+  const float yUp = TargetSize().y - screen.y;
   const float ndcX = px.z > 0.0f ? (screen.x - px.x) / px.z * 2.0f - 1.0f : 0.0f;
   const float ndcY = px.w > 0.0f ? (yUp - px.y) / px.w * 2.0f - 1.0f : 0.0f;
   const Transform& t = transform();

@@ -1,10 +1,20 @@
 #pragma once
 #include <cstdint>
+#include <memory>
 
 #include "engine/scene/Component.h"
 #include "engine/scene/Math.h"
 
 namespace eng {
+
+// Something a camera draws into instead of the window (the renderer's RenderTexture): the
+// camera only needs its size to place the viewport.
+class CameraTarget {
+ public:
+  virtual ~CameraTarget() = default;
+  virtual int Width() const = 0;
+  virtual int Height() const = 0;
+};
 
 // A view into the scene. The renderer draws every enabled camera in depth order; input and game
 // code convert between screen pixels (origin top left, y down) and world space through it, with
@@ -23,6 +33,8 @@ class Camera : public Component {
   Vec4 rect{0.0f, 0.0f, 1.0f, 1.0f};  // normalized viewport x, y (from bottom left), w, h
   ClearFlags clearFlags = ClearFlags::SolidColor;
   Color backgroundColor{0.19f, 0.30f, 0.47f, 1.0f};
+  // Null: the window. Otherwise the viewport and screen conversions use the target's size.
+  std::shared_ptr<CameraTarget> targetTexture;
 
   // The enabled camera tagged "MainCamera" (else the first enabled camera), or null.
   static Camera* Main();
@@ -40,6 +52,8 @@ class Camera : public Component {
   Vec3 ScreenToWorldPoint(const Vec3& screen) const;
   // Viewport in window pixels: x, y from the bottom left, width, height.
   Vec4 PixelRect() const;
+  // Size in pixels of what the camera draws into (the target texture or the window).
+  Vec2 TargetSize() const;
 };
 
 }  // namespace eng

@@ -1,0 +1,70 @@
+#pragma once
+#include <memory>
+#include <string>
+
+#include "engine/render/Batch2D.h"
+#include "engine/render/Image.h"
+#include "engine/render/Material.h"
+#include "engine/render/RenderTexture.h"
+
+namespace eng {
+
+class World;
+class Camera;
+
+// Draws a world with OpenGL ES 3.0 (or desktop GL 3.3 core running the same shaders). Every GL
+// object is made lazily from the CPU-side meshes, textures and targets, so scene code never
+// needs a context. Create, use and destroy a Renderer while its GL context is current.
+//
+// One frame: every enabled camera in depth order (its clear, opaque draws batched by material
+// and mesh and drawn instanced, then transparent draws and sprites back to front, lines and
+// trails, billboards), then the UI batch over the whole window.
+class Renderer {
+ public:
+  Renderer();
+  ~Renderer();
+  Renderer(const Renderer&) = delete;
+  Renderer& operator=(const Renderer&) = delete;
+
+  // Compiles the shaders. False, with a message, when there is no usable context.
+  bool Init(std::string* error = nullptr);
+  bool initialized() const;
+
+  // Draws the world's cameras into their targets (the window is Screen::Width x Height), then
+  // the UI batch if one is given. Straight (not premultiplied) alpha throughout.
+  void Render(World& world, const Batch2D* ui = nullptr);
+  void RenderCamera(World& world, Camera& camera);
+  // UI triangles over whatever is drawn, in Screen pixels (the drawable: on high-DPI screens
+  // that is more than the window's size in points). Straight alpha.
+  void DrawBatch2D(const Batch2D& batch);
+
+  // Full-screen copy of src into dst (null: the window) with the copy shader, tinted by the
+  // material's _Color and placed by its _MainTex_ST (scale, offset); null: a plain copy.
+  void Blit(const std::shared_ptr<Texture>& src, const std::shared_ptr<RenderTexture>& dst,
+            const Material* material = nullptr);
+
+  // Instanced drawing of equal mesh + material runs. On by default except on software
+  // rasterisers, where plain draws are faster.
+  void SetInstancing(bool on);
+  bool instancing() const;
+
+  // Pixels of the window (null) or of a render target, row 0 at the top.
+  Image ReadPixels(const std::shared_ptr<RenderTexture>& source = nullptr);
+  void Finish();
+
+  struct Stats {
+    int drawCalls = 0;
+    int instances = 0;
+    int triangles = 0;
+    long texelsUploaded = 0;
+  };
+  // Counts since the last Render (or ResetStats).
+  const Stats& stats() const;
+  void ResetStats();
+
+ private:
+  struct Impl;
+  std::unique_ptr<Impl> impl_;
+};
+
+}  // namespace eng

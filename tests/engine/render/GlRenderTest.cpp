@@ -1,0 +1,349 @@
+#include <gtest/gtest.h>
+
+#include "GoldenImage.h"
+#include "engine/platform/Window.h"
+#include "engine/render/Billboards.h"
+#include "engine/render/Light.h"
+#include "engine/render/LineRenderer.h"
+#include "engine/render/MeshRenderer.h"
+#include "engine/render/Primitives.h"
+#include "engine/render/RenderSettings.h"
+#include "engine/render/Renderer.h"
+#include "engine/render/SpriteRenderer.h"
+#include "engine/scene/Camera.h"
+#include "engine/scene/Layers.h"
+#include "engine/scene/Screen.h"
+#include "engine/scene/World.h"
+
+namespace eng {
+namespace {
+
+constexpr int SIZE = 256;
+
+class Sparkles : public BillboardSource {
+ public:
+  std::vector<Billboard> items;
+  void CollectBillboards(std::vector<Billboard>& out) const override {
+    out.insert(out.end(), items.begin(), items.end());
+  }
+};
+
+// A 256x256 offscreen window, a renderer and an empty world; lighting settings restored after.
+class GlRenderTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    saved_ = Snapshot();
+    WindowOptions o;
+    o.mode = WindowMode::Offscreen;
+    o.width = o.height = SIZE;
+    o.desktopGL = desktopGL_;
+    std::string err;
+    ASSERT_TRUE(window_.Open(o, &err)) << "no GL context on the offscreen driver: " << err;
+    renderer_ = std::make_unique<Renderer>();
+    ASSERT_TRUE(renderer_->Init(&err)) << err;
+    ASSERT_EQ(Screen::Width(), SIZE);
+    RenderSettings::fog = false;
+  }
+  void TearDown() override {
+    renderer_.reset();  // GL objects go while the context is still there
+    window_.Close();
+    Restore(saved_);
+    Screen::SetSize(540, 960);
+  }
+
+  Camera& AddCamera(Vec3 pos, Vec3 target, Color background = Color(0.2f, 0.3f, 0.5f, 1)) {
+    auto& go = GameObject::Create("Main Camera");
+    go.tag = "MainCamera";
+    go.transform().SetPosition(pos);
+    go.transform().LookAt(target);
+    auto& cam = go.AddComponent<Camera>();
+    cam.backgroundColor = background;
+    return cam;
+  }
+  MeshRenderer& AddShape(std::shared_ptr<Mesh> mesh, Color color, Vec3 pos,
+                         const char* shader = Shaders::LIT) {
+    auto& go = GameObject::Create(mesh->name);
+    go.transform().SetPosition(pos);
+    auto mat = Material::Create(shader);
+    mat->SetColor(color);
+    return go.AddComponent<MeshRenderer>(std::move(mesh), mat);
+  }
+  void AddSun() {
+    auto& go = GameObject::Create("Sun");
+    go.transform().SetEulerAngles(Vec3(50, -30, 0));
+    go.AddComponent<Light>().intensity = 1.0f;
+  }
+  std::array<int, 4> At(const Image& img, int x, int y) {
+    const uint8_t* p = img.Pixel(x, y);
+    return {p[0], p[1], p[2], p[3]};
+  }
+
+  struct Settings {
+    bool fog;
+    FogMode mode;
+    Color fogColor;
+    float start, end;
+  };
+  static Settings Snapshot() {
+    return {RenderSettings::fog, RenderSettings::fogMode, RenderSettings::fogColor,
+            RenderSettings::fogStartDistance, RenderSettings::fogEndDistance};
+  }
+  static void Restore(const Settings& s) {
+    RenderSettings::fog = s.fog;
+    RenderSettings::fogMode = s.mode;
+    RenderSettings::fogColor = s.fogColor;
+    RenderSettings::fogStartDistance = s.start;
+    RenderSettings::fogEndDistance = s.end;
+  }
+
+  // The lit scene of the golden "lit_fog": primitives on a ground plane, fog, a sun.
+  void BuildLitScene() {
+    RenderSettings::fog = true;
+    RenderSettings::fogMode = FogMode::Linear;
+    RenderSettings::fogColor = Color(0.8f, 0.85f, 0.9f, 1);
+    RenderSettings::fogStartDistance = 6;
+    RenderSettings::fogEndDistance = 30;
+    AddCamera(Vec3(0, 3, -6), Vec3(0, 0.5f, 2), Color(0.8f, 0.85f, 0.9f, 1));
+    AddSun();
+    AddShape(Primitives::Plane(40, 60), Color(0.45f, 0.75f, 0.4f, 1), Vec3(0, 0, 10));
+    AddShape(Primitives::Box(), Color(0.9f, 0.3f, 0.25f, 1), Vec3(-2.2f, 0.5f, 0));
+    AddShape(Primitives::Sphere(0.6f), Color(0.25f, 0.5f, 0.95f, 1), Vec3(0, 0.6f, 0));
+    AddShape(Primitives::Capsule(0.4f, 1.6f), Color(0.95f, 0.8f, 0.2f, 1), Vec3(2.2f, 0.8f, 0));
+    AddShape(Primitives::Torus(0.6f, 0.2f), Color(0.8f, 0.3f, 0.8f, 1), Vec3(-1.2f, 0.2f, 3));
+    AddShape(Primitives::Cone(0.6f, 1.2f), Color(1.0f, 0.55f, 0.2f, 1), Vec3(1.4f, 0.6f, 3));
+    // Far boxes, sharing a mesh and a material, disappear into the fog.
+    auto& first = AddShape(Primitives::RoundedBox(Vec3(1.5f), 0.3f), Color(0.2f, 0.2f, 0.7f, 1),
+                           Vec3(-6, 0.75f, 14));
+    for (int i = 1; i < 4; ++i) {
+      auto& go = GameObject::Create("far");
+      go.transform().SetPosition(Vec3(-6 + 4 * i, 0.75f, 14 + 6 * i));
+      go.AddComponent<MeshRenderer>(first.mesh, first.sharedMaterial());
+    }
+    auto& glow = AddShape(Primitives::Sphere(0.3f), Color(0.1f, 0.1f, 0.1f, 1), Vec3(0, 2, 1));
+    glow.material().EnableKeyword("_EMISSION");
+    glow.material().SetColor("_EmissionColor", Color(0.9f, 0.9f, 0.2f, 1));
+  }
+
+  bool desktopGL_ = false;
+  Settings saved_;
+  Window window_;
+  std::unique_ptr<Renderer> renderer_;
+  World world_;
+};
+
+#define EXPECT_GOLDEN(name, image)                                \
+  do {                                                            \
+    const std::string msg = test::CompareWithGolden(name, image); \
+    EXPECT_TRUE(msg.empty()) << msg;                              \
+  } while (0)
+
+// The same image drawn one object at a time and instanced (the far boxes share a mesh and a
+// material, so instancing draws them at once).
+class LitSceneTest : public GlRenderTest, public ::testing::WithParamInterface<bool> {};
+
+TEST_P(LitSceneTest, LitPrimitivesWithFog) {
+  renderer_->SetInstancing(GetParam());
+  BuildLitScene();
+  renderer_->Render(world_);
+  EXPECT_EQ(renderer_->stats().drawCalls, GetParam() ? 8 : 11);
+  const Image img = renderer_->ReadPixels();
+  EXPECT_GOLDEN("lit_fog", img);
+  // Sky at the top, ground at the bottom: nothing upside down.
+  EXPECT_NEAR(At(img, 128, 2)[2], 230, 3);
+  EXPECT_GT(At(img, 128, 250)[1], At(img, 128, 250)[2]);
+}
+
+INSTANTIATE_TEST_SUITE_P(Drawing, LitSceneTest, ::testing::Bool(),
+                         [](const auto& info) { return info.param ? "Instanced" : "PerObject"; });
+
+// The fallback context (desktop 3.3 core) runs the same shader bodies and draws the same image.
+class DesktopGlTest : public GlRenderTest {
+ protected:
+  DesktopGlTest() { desktopGL_ = true; }
+};
+
+TEST_F(DesktopGlTest, SameImageOnDesktopCoreProfile) {
+  EXPECT_EQ(window_.GLVersion().find("OpenGL ES"), std::string::npos) << window_.GLVersion();
+  BuildLitScene();
+  renderer_->Render(world_);
+  EXPECT_GOLDEN("lit_fog", renderer_->ReadPixels());
+}
+
+TEST_F(GlRenderTest, UiBatchTexturedAlphaMaskedAndClipped) {
+  AddCamera(Vec3(0, 0, -5), Vec3(0), Color(0.1f, 0.1f, 0.1f, 1));
+  // A 4x4 checker, nearest filtered, red in its top-left cell.
+  auto checker = Texture::Create(4, 4);
+  checker->linearFilter = false;
+  for (int y = 0; y < 4; ++y)
+    for (int x = 0; x < 4; ++x)
+      checker->SetPixel(x, y, (x + y) % 2 ? Color(1, 1, 1, 1) : Color(0.2f, 0.6f, 1.0f, 1));
+  checker->SetPixel(0, 0, Color(1, 0, 0, 1));
+  // Coverage in the red channel: a left-to-right ramp, like antialiased glyph edges.
+  auto glyph = Texture::Create(8, 1);
+  for (int x = 0; x < 8; ++x) glyph->SetPixel(x, 0, Color(x / 7.0f, 0, 0, 1));
+
+  Batch2D ui;
+  ui.AddQuad(Vec2(16, 16), Vec2(112, 112), Color(1), checker);
+  ui.AddQuad(Vec2(64, 64), Vec2(192, 192), Color(1, 0.5f, 0, 0.5f));  // half-transparent panel
+  ui.AddQuad(Vec2(16, 200), Vec2(240, 240), Color(1, 1, 1, 1), glyph, Vec2(0), Vec2(1), true);
+  ui.AddQuad(Vec2(140, 10), Vec2(250, 120), Color(0, 1, 0, 1), nullptr, Vec2(0), Vec2(1), false,
+             Vec4(160, 20, 60, 60));  // clipped to 160..220 x 20..80
+  renderer_->Render(world_, &ui);
+  const Image img = renderer_->ReadPixels();
+  EXPECT_GOLDEN("ui_batch", img);
+  EXPECT_EQ(At(img, 20, 20), (std::array<int, 4>{255, 0, 0, 255}));  // texture top-left at top-left
+  const auto mixed = At(img, 150, 150);  // orange at 50% over the clear colour
+  EXPECT_NEAR(mixed[0], 140, 3);
+  EXPECT_NEAR(mixed[1], 77, 3);
+  EXPECT_NEAR(mixed[2], 13, 3);
+  EXPECT_LT(At(img, 20, 220)[0], 40);    // no coverage on the ramp's left
+  EXPECT_GT(At(img, 236, 220)[0], 230);  // full coverage on its right
+  EXPECT_EQ(At(img, 190, 50)[1], 255);   // inside the clip
+  EXPECT_LT(At(img, 145, 50)[1], 40);    // outside it
+  EXPECT_LT(At(img, 200, 100)[1], 40);
+}
+
+TEST_F(GlRenderTest, RenderTargetCopiedThroughAMaterial) {
+  auto target = RenderTexture::Create(128, 128);
+  Camera& rtCam = AddCamera(Vec3(0, 0, -5), Vec3(0), Color(0, 0, 0, 1));
+  rtCam.targetTexture = target;
+  rtCam.orthographic = true;
+  rtCam.orthographicSize = 2;
+  // A white square in the top-left quarter marks orientation.
+  AddShape(Primitives::Quad(2, 2), Color(1), Vec3(-1, 1, 0), Shaders::UNLIT);
+  AddShape(Primitives::Sphere(0.5f), Color(1, 0, 0, 1), Vec3(1, -1, 0), Shaders::UNLIT);
+  renderer_->Render(world_);
+  const Image rt = renderer_->ReadPixels(target);
+  EXPECT_EQ(At(rt, 10, 10), (std::array<int, 4>{255, 255, 255, 255}));
+  EXPECT_EQ(At(rt, 96, 96)[0], 255);
+  EXPECT_EQ(At(rt, 96, 10)[0], 0);
+
+  Material tint(Shaders::COPY);
+  tint.SetColor(Color(0.5f, 1.0f, 1.0f, 1.0f));
+  rtCam.SetEnabled(false);
+  renderer_->Blit(target->texture(), nullptr, &tint);
+  const Image img = renderer_->ReadPixels();
+  EXPECT_GOLDEN("rt_copy", img);
+  EXPECT_NEAR(At(img, 20, 20)[0], 128, 2);  // tinted white, still at the top left
+  EXPECT_EQ(At(img, 20, 20)[1], 255);
+  EXPECT_NEAR(At(img, 192, 192)[0], 128, 2);
+  EXPECT_EQ(At(img, 192, 192)[1], 0);
+
+  // A target also shows on a mesh through its material, right side up.
+  auto rtMat = Material::Create(Shaders::UNLIT);
+  rtMat->SetMainTexture(target->texture());
+  rtCam.SetEnabled(true);
+  Camera& main = AddCamera(Vec3(0, 0, -5), Vec3(0), Color(0, 0, 1, 1));
+  main.depth = 1;
+  main.orthographic = true;
+  main.orthographicSize = 1;
+  main.cullingMask = Layers::Bit(3);
+  auto& screen = AddShape(Primitives::Quad(2, 2), Color(1), Vec3(0), Shaders::UNLIT);
+  screen.gameObject().layer = 3;
+  screen.SetSharedMaterial(rtMat);
+  renderer_->Render(world_);
+  const Image shown = renderer_->ReadPixels();
+  EXPECT_EQ(At(shown, 20, 20)[1], 255);
+  EXPECT_EQ(At(shown, 192, 192), (std::array<int, 4>{255, 0, 0, 255}));
+}
+
+// The projected point of a mesh vertex is where the renderer puts it, in a perspective camera
+// off to one side (a flip or an off-by-one viewport would move it).
+TEST_F(GlRenderTest, ProjectedVertexLandsOnItsPixel) {
+  Camera& cam = AddCamera(Vec3(1, 2, -6), Vec3(0.5f, 0, 0), Color(0, 0, 0, 1));
+  cam.rect = Vec4(0.25f, 0.0f, 0.75f, 1.0f);
+  auto& quad =
+      AddShape(Primitives::Quad(1, 1), Color(0, 1, 0, 1), Vec3(-0.3f, 0.8f, 0.5f), Shaders::UNLIT);
+  quad.transform().SetEulerAngles(Vec3(0, 20, 0));
+  renderer_->Render(world_);
+  const Image img = renderer_->ReadPixels();
+  const Mesh& m = *quad.mesh;
+  for (size_t i = 0; i < m.VertexCount(); ++i) {
+    const Vec3 corner = quad.transform().TransformPoint(m.positions[i]);
+    const Vec3 centre = quad.transform().position();
+    // A point just inside the corner is green; one just outside is background.
+    const Vec3 in = cam.WorldToScreenPoint(glm::mix(corner, centre, 0.06f));
+    const Vec3 out = cam.WorldToScreenPoint(glm::mix(corner, centre, -0.06f));
+    EXPECT_EQ(At(img, int(in.x), int(in.y))[1], 255) << "vertex " << i;
+    EXPECT_EQ(At(img, int(out.x), int(out.y))[1], 0) << "vertex " << i;
+  }
+  // Left of the viewport nothing is drawn, not even the clear.
+  EXPECT_EQ(At(img, 10, 128)[3], 0);
+}
+
+TEST_F(GlRenderTest, CamerasOrderMasksAndPartialTextureUpload) {
+  Camera& back = AddCamera(Vec3(0, 0, -5), Vec3(0), Color(0.5f, 0, 0, 1));
+  back.cullingMask = ~Layers::Bit(7);
+  Camera& front = AddCamera(Vec3(0, 0, -5), Vec3(0));
+  front.depth = 1;
+  front.clearFlags = Camera::ClearFlags::DepthOnly;
+  front.cullingMask = Layers::Bit(7);
+  front.rect = Vec4(0.5f, 0.0f, 0.5f, 1.0f);
+  auto tex = Texture::Create(16, 16, Color(0, 0, 1, 1));
+  tex->linearFilter = false;
+  auto& left = AddShape(Primitives::Quad(5, 5), Color(1), Vec3(0), Shaders::UNLIT);
+  left.material().SetMainTexture(tex);
+  auto& onlyFront = AddShape(Primitives::Sphere(0.8f), Color(0, 1, 0, 1), Vec3(0), Shaders::UNLIT);
+  onlyFront.gameObject().layer = 7;
+
+  renderer_->Render(world_);
+  EXPECT_EQ(renderer_->stats().texelsUploaded, 16 * 16);
+  Image img = renderer_->ReadPixels();
+  EXPECT_EQ(At(img, 60, 128), (std::array<int, 4>{0, 0, 255, 255}));  // back camera: quad only
+  EXPECT_EQ(At(img, 192, 128)[1], 255);  // front camera in the right half draws the sphere over it
+  // and, clearing depth only, keeps the back camera's colours around it.
+  EXPECT_EQ(At(img, 230, 128), (std::array<int, 4>{0, 0, 255, 255}));
+  EXPECT_EQ(At(img, 250, 4), (std::array<int, 4>{128, 0, 0, 255}));
+
+  // Painting one texel uploads one texel.
+  tex->SetPixel(0, 0, Color(1, 1, 0, 1));
+  renderer_->Render(world_);
+  EXPECT_EQ(renderer_->stats().texelsUploaded, 1);
+  renderer_->Render(world_);
+  EXPECT_EQ(renderer_->stats().texelsUploaded, 0);
+  img = renderer_->ReadPixels();
+  // Texel (0, 0) is the quad's top-left corner (the quad's uv v = 0 is up).
+  const Vec3 texel = back.WorldToScreenPoint(Vec3(-2.35f, 2.35f, 0));
+  EXPECT_EQ(At(img, int(texel.x), int(texel.y)), (std::array<int, 4>{255, 255, 0, 255}));
+  const Vec3 below = back.WorldToScreenPoint(Vec3(-2.35f, 1.9f, 0));
+  EXPECT_EQ(At(img, int(below.x), int(below.y)), (std::array<int, 4>{0, 0, 255, 255}));
+}
+
+TEST_F(GlRenderTest, SpritesLinesAndBillboards) {
+  AddCamera(Vec3(0, 0, -6), Vec3(0), Color(0.15f, 0.15f, 0.2f, 1));
+  auto& spriteGo = GameObject::Create("sprite");
+  spriteGo.transform().SetPosition(Vec3(-1.2f, 1.0f, 0));
+  auto& sprite = spriteGo.AddComponent<SpriteRenderer>();
+  sprite.texture = Texture::Create(2, 2, Color(1, 1, 1, 1));
+  sprite.texture->SetPixel(1, 1, Color(1, 1, 1, 0));
+  sprite.texture->linearFilter = false;
+  sprite.color = Color(1, 0.8f, 0.2f, 1);
+  sprite.size = Vec2(1.5f, 1.5f);
+
+  auto& lineGo = GameObject::Create("line");
+  auto& line = lineGo.AddComponent<LineRenderer>();
+  line.points = {Vec3(-2, -1.5f, 0), Vec3(0, -0.5f, 0), Vec3(2, -1.5f, 0)};
+  line.startWidth = 0.1f;
+  line.endWidth = 0.4f;
+  line.startColor = Color(1, 0, 0, 1);
+  line.endColor = Color(0, 1, 1, 1);
+
+  const BillboardSource::Shape shapes[] = {
+      BillboardSource::Shape::SoftDisc, BillboardSource::Shape::Square,
+      BillboardSource::Shape::Star, BillboardSource::Shape::Heart};
+  for (int i = 0; i < 4; ++i) {
+    auto& go = GameObject::Create("sparkles");
+    auto& s = go.AddComponent<Sparkles>();
+    s.shape = shapes[i];
+    s.additive = i == 0;
+    s.items.push_back({Vec3(0.4f + 0.9f * (i % 2), 1.4f - 0.9f * (i / 2), 0), Vec2(0.8f), 0,
+                       Color(1, 0.4f + 0.2f * i, 0.6f, 1)});
+  }
+  renderer_->Render(world_);
+  const Image img = renderer_->ReadPixels();
+  EXPECT_GOLDEN("sprites_lines_billboards", img);
+  EXPECT_EQ(renderer_->stats().drawCalls, 1 + 1 + 4);
+}
+
+}  // namespace
+}  // namespace eng
