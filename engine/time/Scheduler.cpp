@@ -77,9 +77,10 @@ CoroutineId Scheduler::Start(Coroutine co, const void* owner, std::weak_ptr<void
   t.running = false;
   CoroutineId id = t.id;
   if (t.root.done() || t.stopped || t.life.expired()) {
+    const bool done = t.root.done();  // read before Collect frees the task
     t.stopped = true;
     if (!ticking_) Collect();
-    return t.root.done() ? CoroutineId{} : id;
+    return done ? CoroutineId{} : id;
   }
   return id;
 }

@@ -1,0 +1,53 @@
+#pragma once
+#include <condition_variable>
+#include <cstddef>
+#include <deque>
+#include <mutex>
+#include <string>
+#include <thread>
+
+namespace mischief {
+
+// Posts analytics lines to a collector from a worker thread, in batches, so a frame never waits
+// on the network. Lines wait in a queue file until the collector has taken them: a failed post is
+// retried later, and lines not yet sent when the game stops are sent after the next start. A
+// crash between a successful post and the queue file's rewrite sends that batch twice (at least
+// once, never lost).
+//
+// Only the hand-over queue is shared with the game's thread, behind this class's own mutex.
+class AnalyticsUploader {
+ public:
+  // url: "http://host[:port]/path" (https when the library was built with TLS).
+  AnalyticsUploader(std::string url, std::string queueFile, size_t batchSize, double retrySeconds);
+  ~AnalyticsUploader();
+  AnalyticsUploader(const AnalyticsUploader&) = delete;
+  AnalyticsUploader& operator=(const AnalyticsUploader&) = delete;
+
+  // Never blocks on I/O: the line is handed to the worker.
+  void Enqueue(std::string line);
+
+  // Splits a collector URL into "scheme://host:port" and the path ("/" when none); false when
+  // it is not an http(s) URL.
+  static bool SplitUrl(const std::string& url, std::string& origin, std::string& path);
+
+ private:
+  void Run();
+  bool Post(const std::deque<std::string>& lines, size_t count);
+  void AppendToQueueFile(const std::deque<std::string>& lines);
+  void RewriteQueueFile(const std::deque<std::string>& lines);
+
+  std::string origin_;
+  std::string path_;
+  bool valid_ = false;
+  std::string queueFile_;
+  size_t batchSize_;
+  double retrySeconds_;
+
+  std::mutex mutex_;
+  std::condition_variable wake_;
+  std::deque<std::string> incoming_;  // shared: guarded by mutex_
+  bool stop_ = false;                 // shared: guarded by mutex_
+  std::thread worker_;
+};
+
+}  // namespace mischief
