@@ -1,92 +1,25 @@
-#include <chrono>
 #include <cstdio>
-#include <cstring>
-#include <string>
 
-#include "DemoScene.h"
-#include "engine/platform/Window.h"
-#include "engine/render/Renderer.h"
-#include "engine/scene/World.h"
-
-namespace {
-
-void PrintHelp() {
-  std::printf(
-      "usage: mischief [options]\n"
-      "  (no option)          open the window with the demo scene\n"
-      "  --screenshot FILE    render the demo at 540x960 offscreen, write FILE (PNG), exit\n"
-      "  --version            print the version\n"
-      "  --help               this text\n");
-}
-
-int Run(const char* screenshot) {
-  eng::WindowOptions options;
-  if (screenshot) options.mode = eng::WindowMode::Offscreen;
-  eng::Window window;
-  std::string err;
-  if (!window.Open(options, &err)) {
-    std::fprintf(stderr, "mischief: %s\n", err.c_str());
-    return 1;
-  }
-  int code = 0;
-  {
-    eng::World world;
-    world.clock.mode = screenshot ? eng::Clock::Mode::Fixed : eng::Clock::Mode::RealTime;
-    eng::Renderer renderer;
-    if (!renderer.Init(&err)) {
-      std::fprintf(stderr, "mischief: %s\n", err.c_str());
-      return 1;
-    }
-    mischief::BuildDemoScene(world);
-    mischief::DemoOverlay overlay;
-    eng::Batch2D ui;
-    window.onPointer = [&](const eng::PointerEvent& e) { overlay.OnPointer(e); };
-    window.onBackground = [&](bool bg) { world.clock.SetPaused(bg); };
-    if (screenshot) {
-      world.RunFrames(30);
-      overlay.Build(ui);
-      renderer.Render(world, &ui);
-      renderer.Finish();
-      if (!window.SaveScreenshot(screenshot)) {
-        std::fprintf(stderr, "mischief: could not write %s\n", screenshot);
-        code = 1;
-      }
-    } else {
-      auto last = std::chrono::steady_clock::now();
-      while (window.PollEvents()) {
-        const auto now = std::chrono::steady_clock::now();
-        world.Frame(std::chrono::duration<double>(now - last).count());
-        last = now;
-        overlay.Build(ui);
-        renderer.Render(world, &ui);
-        window.SwapBuffers();
-      }
-    }
-  }
-  window.Close();
-  return code;
-}
-
-}  // namespace
+#include "CommandLine.h"
+#include "DemoApp.h"
+#include "GameApp.h"
 
 int main(int argc, char** argv) {
-  const char* screenshot = nullptr;
-  for (int i = 1; i < argc; ++i) {
-    if (std::strcmp(argv[i], "--version") == 0) {
-      std::printf("mischief %s\n", MISCHIEF_VERSION);
-      return 0;
-    }
-    if (std::strcmp(argv[i], "--help") == 0) {
-      PrintHelp();
-      return 0;
-    }
-    if (std::strcmp(argv[i], "--screenshot") == 0 && i + 1 < argc) {
-      screenshot = argv[++i];
-      continue;
-    }
-    std::fprintf(stderr, "mischief: unknown option %s\n", argv[i]);
-    PrintHelp();
+  mischief::Options options;
+  try {
+    options = mischief::ParseCommandLine(argc, argv);
+  } catch (const mischief::UsageError& e) {
+    std::fprintf(stderr, "mischief: %s\n%s", e.message.c_str(), mischief::UsageText());
     return 2;
   }
-  return Run(screenshot);
+  if (options.help) {
+    std::printf("%s", mischief::UsageText());
+    return 0;
+  }
+  if (options.version) {
+    std::printf("mischief %s\n", MISCHIEF_VERSION);
+    return 0;
+  }
+  if (options.demo) return mischief::RunDemo(options.screenshotFile);
+  return mischief::RunGame(options);
 }

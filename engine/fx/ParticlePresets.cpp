@@ -145,6 +145,7 @@ ParticleSystem& AddParticlePreset(GameObject& go, ParticlePreset preset, bool pl
   auto& ps = go.AddComponent<ParticleSystem>();
   ps.Stop(StopBehavior::StopEmittingAndClear);
   ApplyParticlePreset(ps, preset);
+  ps.playOnAwake = play;  // otherwise the first step would start an effect asked not to play
   if (play) ps.Play();
   return ps;
 }

@@ -6,8 +6,8 @@
 
 namespace eng {
 
-Image ReadWindowPixels(int width, int height) {
-  Image img;
+PixelImage ReadWindowPixels(int width, int height) {
+  PixelImage img;
   img.width = width;
   img.height = height;
   img.rgba.resize(static_cast<size_t>(width) * height * 4);

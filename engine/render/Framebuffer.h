@@ -1,10 +1,10 @@
 #pragma once
-#include "engine/render/Image.h"
+#include "engine/render/PixelImage.h"
 
 namespace eng {
 
 // Reads the current context's window framebuffer (width x height from its bottom left) into an
 // upright image. Needs a current GL context.
-Image ReadWindowPixels(int width, int height);
+PixelImage ReadWindowPixels(int width, int height);
 
 }  // namespace eng

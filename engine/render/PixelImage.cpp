@@ -1,11 +1,11 @@
-#include "engine/render/Image.h"
+#include "engine/render/PixelImage.h"
 
 #include <stb_image.h>
 #include <stb_image_write.h>
 
 namespace eng {
 
-bool SavePng(const Image& image, const std::string& path) {
+bool SavePng(const PixelImage& image, const std::string& path) {
   if (image.width <= 0 || image.height <= 0 ||
       image.rgba.size() < static_cast<size_t>(image.width) * image.height * 4)
     return false;
@@ -13,7 +13,7 @@ bool SavePng(const Image& image, const std::string& path) {
                         image.width * 4) != 0;
 }
 
-bool LoadPng(const std::string& path, Image& image) {
+bool LoadPng(const std::string& path, PixelImage& image) {
   int w = 0, h = 0, channels = 0;
   unsigned char* data = stbi_load(path.c_str(), &w, &h, &channels, 4);
   if (!data) return false;

@@ -6,7 +6,7 @@
 namespace eng {
 
 // RGBA8 pixels, row 0 at the top (as a PNG stores them).
-struct Image {
+struct PixelImage {
   int width = 0;
   int height = 0;
   std::vector<uint8_t> rgba;
@@ -15,8 +15,8 @@ struct Image {
   }
 };
 
-bool SavePng(const Image& image, const std::string& path);
+bool SavePng(const PixelImage& image, const std::string& path);
 // False (image untouched) when the file is missing or not an image.
-bool LoadPng(const std::string& path, Image& image);
+bool LoadPng(const std::string& path, PixelImage& image);
 
 }  // namespace eng

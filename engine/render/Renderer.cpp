@@ -1018,10 +1018,10 @@ struct Renderer::Impl {
     glBindVertexArray(0);
   }
 
-  Image ReadPixels(const std::shared_ptr<RenderTexture>& src) {
+  PixelImage ReadPixels(const std::shared_ptr<RenderTexture>& src) {
     if (!src) return ReadWindowPixels(Screen::Width(), Screen::Height());
     // Targets are stored with the image's top in row 0 already.
-    Image img;
+    PixelImage img;
     img.width = src->Width();
     img.height = src->Height();
     img.rgba.resize(static_cast<size_t>(img.width) * img.height * 4);
@@ -1076,7 +1076,7 @@ void Renderer::Blit(const std::shared_ptr<Texture>& src, const std::shared_ptr<R
   if (impl_->ready) impl_->Blit(src, dst, material);
 }
 
-Image Renderer::ReadPixels(const std::shared_ptr<RenderTexture>& source) {
+PixelImage Renderer::ReadPixels(const std::shared_ptr<RenderTexture>& source) {
   if (!impl_->ready) return {};
   return impl_->ReadPixels(source);
 }

@@ -3,7 +3,7 @@
 #include <string>
 
 #include "engine/render/Batch2D.h"
-#include "engine/render/Image.h"
+#include "engine/render/PixelImage.h"
 #include "engine/render/Material.h"
 #include "engine/render/RenderTexture.h"
 
@@ -49,7 +49,7 @@ class Renderer {
   bool instancing() const;
 
   // Pixels of the window (null) or of a render target, row 0 at the top.
-  Image ReadPixels(const std::shared_ptr<RenderTexture>& source = nullptr);
+  PixelImage ReadPixels(const std::shared_ptr<RenderTexture>& source = nullptr);
   void Finish();
 
   struct Stats {

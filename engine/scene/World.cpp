@@ -102,7 +102,7 @@ void World::Frame(double realSeconds) {
   };
 
   runStarts();
-  fixedAccumulator_ += clock.DeltaTime();
+  fixedAccumulator_ += clock.DeltaTimeExact();  // a float sum would drop a step now and then
   while (fixedAccumulator_ + 1e-9 >= Clock::FIXED_STEP) {
     fixedAccumulator_ -= Clock::FIXED_STEP;
     inFixedStep_ = true;

@@ -24,6 +24,7 @@ class Clock {
   double Time() const { return time_; }                  // scaled game seconds
   double UnscaledTime() const { return unscaledTime_; }  // unscaled, still stops while paused
   float DeltaTime() const { return static_cast<float>(deltaTime_); }
+  double DeltaTimeExact() const { return deltaTime_; }
   float UnscaledDeltaTime() const { return static_cast<float>(unscaledDelta_); }
   int64_t FrameCount() const { return frameCount_; }
 

@@ -73,7 +73,7 @@ class GlRenderTest : public ::testing::Test {
     go.transform().SetEulerAngles(Vec3(50, -30, 0));
     go.AddComponent<Light>().intensity = 1.0f;
   }
-  std::array<int, 4> At(const Image& img, int x, int y) {
+  std::array<int, 4> At(const PixelImage& img, int x, int y) {
     const uint8_t* p = img.Pixel(x, y);
     return {p[0], p[1], p[2], p[3]};
   }
@@ -146,7 +146,7 @@ TEST_P(LitSceneTest, LitPrimitivesWithFog) {
   BuildLitScene();
   renderer_->Render(world_);
   EXPECT_EQ(renderer_->stats().drawCalls, GetParam() ? 8 : 11);
-  const Image img = renderer_->ReadPixels();
+  const PixelImage img = renderer_->ReadPixels();
   EXPECT_GOLDEN("lit_fog", img);
   // Sky at the top, ground at the bottom: nothing upside down.
   EXPECT_NEAR(At(img, 128, 2)[2], 230, 3);
@@ -189,7 +189,7 @@ TEST_F(GlRenderTest, UiBatchTexturedAlphaMaskedAndClipped) {
   ui.AddQuad(Vec2(140, 10), Vec2(250, 120), Color(0, 1, 0, 1), nullptr, Vec2(0), Vec2(1), false,
              Vec4(160, 20, 60, 60));  // clipped to 160..220 x 20..80
   renderer_->Render(world_, &ui);
-  const Image img = renderer_->ReadPixels();
+  const PixelImage img = renderer_->ReadPixels();
   EXPECT_GOLDEN("ui_batch", img);
   EXPECT_EQ(At(img, 20, 20), (std::array<int, 4>{255, 0, 0, 255}));  // texture top-left at top-left
   const auto mixed = At(img, 150, 150);  // orange at 50% over the clear colour
@@ -213,7 +213,7 @@ TEST_F(GlRenderTest, RenderTargetCopiedThroughAMaterial) {
   AddShape(Primitives::Quad(2, 2), Color(1), Vec3(-1, 1, 0), Shaders::UNLIT);
   AddShape(Primitives::Sphere(0.5f), Color(1, 0, 0, 1), Vec3(1, -1, 0), Shaders::UNLIT);
   renderer_->Render(world_);
-  const Image rt = renderer_->ReadPixels(target);
+  const PixelImage rt = renderer_->ReadPixels(target);
   EXPECT_EQ(At(rt, 10, 10), (std::array<int, 4>{255, 255, 255, 255}));
   EXPECT_EQ(At(rt, 96, 96)[0], 255);
   EXPECT_EQ(At(rt, 96, 10)[0], 0);
@@ -222,7 +222,7 @@ TEST_F(GlRenderTest, RenderTargetCopiedThroughAMaterial) {
   tint.SetColor(Color(0.5f, 1.0f, 1.0f, 1.0f));
   rtCam.SetEnabled(false);
   renderer_->Blit(target->texture(), nullptr, &tint);
-  const Image img = renderer_->ReadPixels();
+  const PixelImage img = renderer_->ReadPixels();
   EXPECT_GOLDEN("rt_copy", img);
   EXPECT_NEAR(At(img, 20, 20)[0], 128, 2);  // tinted white, still at the top left
   EXPECT_EQ(At(img, 20, 20)[1], 255);
@@ -242,7 +242,7 @@ TEST_F(GlRenderTest, RenderTargetCopiedThroughAMaterial) {
   screen.gameObject().layer = 3;
   screen.SetSharedMaterial(rtMat);
   renderer_->Render(world_);
-  const Image shown = renderer_->ReadPixels();
+  const PixelImage shown = renderer_->ReadPixels();
   EXPECT_EQ(At(shown, 20, 20)[1], 255);
   EXPECT_EQ(At(shown, 192, 192), (std::array<int, 4>{255, 0, 0, 255}));
 }
@@ -256,7 +256,7 @@ TEST_F(GlRenderTest, ProjectedVertexLandsOnItsPixel) {
       AddShape(Primitives::Quad(1, 1), Color(0, 1, 0, 1), Vec3(-0.3f, 0.8f, 0.5f), Shaders::UNLIT);
   quad.transform().SetEulerAngles(Vec3(0, 20, 0));
   renderer_->Render(world_);
-  const Image img = renderer_->ReadPixels();
+  const PixelImage img = renderer_->ReadPixels();
   const Mesh& m = *quad.mesh;
   for (size_t i = 0; i < m.VertexCount(); ++i) {
     const Vec3 corner = quad.transform().TransformPoint(m.positions[i]);
@@ -288,7 +288,7 @@ TEST_F(GlRenderTest, CamerasOrderMasksAndPartialTextureUpload) {
 
   renderer_->Render(world_);
   EXPECT_EQ(renderer_->stats().texelsUploaded, 16 * 16);
-  Image img = renderer_->ReadPixels();
+  PixelImage img = renderer_->ReadPixels();
   EXPECT_EQ(At(img, 60, 128), (std::array<int, 4>{0, 0, 255, 255}));  // back camera: quad only
   EXPECT_EQ(At(img, 192, 128)[1], 255);  // front camera in the right half draws the sphere over it
   // and, clearing depth only, keeps the back camera's colours around it.
@@ -340,7 +340,7 @@ TEST_F(GlRenderTest, SpritesLinesAndBillboards) {
                        Color(1, 0.4f + 0.2f * i, 0.6f, 1)});
   }
   renderer_->Render(world_);
-  const Image img = renderer_->ReadPixels();
+  const PixelImage img = renderer_->ReadPixels();
   EXPECT_GOLDEN("sprites_lines_billboards", img);
   EXPECT_EQ(renderer_->stats().drawCalls, 1 + 1 + 4);
 }

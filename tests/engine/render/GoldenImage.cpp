@@ -6,7 +6,7 @@
 
 namespace eng::test {
 
-std::string CompareWithGolden(const std::string& name, const Image& actual, int tolerance,
+std::string CompareWithGolden(const std::string& name, const PixelImage& actual, int tolerance,
                               double maxBadFraction) {
   const std::string goldenPath = std::string(MISCHIEF_GOLDEN_DIR) + "/" + name + ".png";
   const std::string outBase = std::string(MISCHIEF_RENDER_OUT_DIR) + "/" + name;
@@ -15,7 +15,7 @@ std::string CompareWithGolden(const std::string& name, const Image& actual, int 
     if (!SavePng(actual, goldenPath)) return "could not write " + goldenPath;
     return {};
   }
-  Image golden;
+  PixelImage golden;
   if (!LoadPng(goldenPath, golden)) {
     SavePng(actual, outBase + ".actual.png");
     return "missing golden " + goldenPath + " (actual written to " + outBase +
@@ -28,7 +28,7 @@ std::string CompareWithGolden(const std::string& name, const Image& actual, int 
       << "x" << golden.height << "; actual: " << outBase << ".actual.png";
     return s.str();
   }
-  Image diff = actual;
+  PixelImage diff = actual;
   size_t bad = 0;
   int worst = 0;
   const size_t n = static_cast<size_t>(actual.width) * actual.height;

@@ -1,7 +1,7 @@
 #pragma once
 #include <string>
 
-#include "engine/render/Image.h"
+#include "engine/render/PixelImage.h"
 
 namespace eng::test {
 
@@ -10,7 +10,7 @@ namespace eng::test {
 // writes <name>.actual.png and <name>.diff.png next to the test binary and names them in the
 // returned message. With MISCHIEF_UPDATE_GOLDEN=1 the golden is rewritten instead.
 // Returns an empty string on success.
-std::string CompareWithGolden(const std::string& name, const Image& actual, int tolerance = 3,
+std::string CompareWithGolden(const std::string& name, const PixelImage& actual, int tolerance = 3,
                               double maxBadFraction = 0.02);
 
 }  // namespace eng::test

@@ -1,0 +1,100 @@
+#include "CommandLine.h"
+
+#include <cerrno>
+#include <cmath>
+#include <cstdlib>
+#include <string_view>
+
+namespace mischief {
+namespace {
+
+double ParseNumber(std::string_view flag, const std::string& text, double min, double max) {
+  char* end = nullptr;
+  errno = 0;
+  const double v = std::strtod(text.c_str(), &end);
+  if (text.empty() || *end != '\0' || errno == ERANGE || !std::isfinite(v) || v < min || v > max)
+    throw UsageError{std::string(flag) + ": expected a number from " + std::to_string(min) +
+                     " to " + std::to_string(max) + ", got '" + text + "'"};
+  return v;
+}
+
+long long ParseInteger(std::string_view flag, const std::string& text, long long min,
+                       long long max) {
+  char* end = nullptr;
+  errno = 0;
+  const long long v = std::strtoll(text.c_str(), &end, 10);
+  if (text.empty() || *end != '\0' || errno == ERANGE || v < min || v > max)
+    throw UsageError{std::string(flag) + ": expected a whole number from " + std::to_string(min) +
+                     " to " + std::to_string(max) + ", got '" + text + "'"};
+  return v;
+}
+
+}  // namespace
+
+const char* UsageText() {
+  return "usage: mischief [options]\n"
+         "  (no option)          the game in a window, from the loader\n"
+         "  --headless           no window: fixed 1/60 s steps as fast as the machine goes\n"
+         "  --seconds S          stop after S seconds of game time\n"
+         "                       (headless default: when the script ends, else 600)\n"
+         "  --data-dir DIR       where progress and settings are kept\n"
+         "  --seed N             seed of the game's random source\n"
+         "  --log FILE           write the JSON-lines event log (- for standard output)\n"
+         "  --script FILE        play timed input from a JSON-lines script\n"
+         "  --record FILE        write this session's pointer input as a script\n"
+         "  --replay FILE        play a recorded session back\n"
+         "  --autoplay           the game plays itself\n"
+         "  --kind NAME          play only the catalogue's entries of that kind\n"
+         "  --entry N            play catalogue entry N every level\n"
+         "  --screenshot FILE    render the moment given by --at to a PNG (works headless)\n"
+         "  --at S               game time of the screenshot (default 0)\n"
+         "  --config-url URL     remote configuration source (http, https or file://)\n"
+         "  --ad-fill P          chance that an ad load succeeds (default 1)\n"
+         "  --ad-show-fail P     chance that an ad show fails (default 0)\n"
+         "  --ad-watch full|skip whether the simulated viewer watches rewarded ads to the end\n"
+         "  --demo               the engine's test scene\n"
+         "  --help, --version\n";
+}
+
+Options ParseCommandLine(int argc, const char* const* argv) {
+  Options o;
+  for (int i = 1; i < argc; ++i) {
+    const std::string_view flag = argv[i];
+    auto value = [&]() -> std::string {
+      if (i + 1 >= argc) throw UsageError{std::string(flag) + ": missing value"};
+      return argv[++i];
+    };
+    if (flag == "--headless") o.headless = true;
+    else if (flag == "--seconds") o.seconds = ParseNumber(flag, value(), 0.0, 1e7);
+    else if (flag == "--data-dir") {
+      o.dataDir = value();
+      if (o.dataDir.empty()) throw UsageError{"--data-dir: empty path"};
+    } else if (flag == "--seed")
+      o.seed = static_cast<uint64_t>(ParseInteger(flag, value(), 0, 9007199254740991LL));
+    else if (flag == "--log") o.logFile = value();
+    else if (flag == "--script") o.scriptFile = value();
+    else if (flag == "--record") o.recordFile = value();
+    else if (flag == "--replay") o.replayFile = value();
+    else if (flag == "--autoplay") o.autoplay = true;
+    else if (flag == "--kind") o.kind = value();
+    else if (flag == "--entry") o.entry = static_cast<int>(ParseInteger(flag, value(), 0, 1000000));
+    else if (flag == "--screenshot") o.screenshotFile = value();
+    else if (flag == "--at") o.screenshotAt = ParseNumber(flag, value(), 0.0, 1e7);
+    else if (flag == "--config-url") o.configUrl = value();
+    else if (flag == "--ad-fill") o.adFill = ParseNumber(flag, value(), 0.0, 1.0);
+    else if (flag == "--ad-show-fail") o.adShowFail = ParseNumber(flag, value(), 0.0, 1.0);
+    else if (flag == "--ad-watch") {
+      o.adWatch = value();
+      if (o.adWatch != "full" && o.adWatch != "skip")
+        throw UsageError{"--ad-watch: expected full or skip, got '" + o.adWatch + "'"};
+    } else if (flag == "--demo") o.demo = true;
+    else if (flag == "--help") o.help = true;
+    else if (flag == "--version") o.version = true;
+    else throw UsageError{"unknown option " + std::string(flag)};
+  }
+  if (!o.replayFile.empty() && !o.scriptFile.empty())
+    throw UsageError{"--replay and --script cannot be used together"};
+  return o;
+}
+
+}  // namespace mischief

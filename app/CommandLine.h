@@ -1,0 +1,37 @@
+#pragma once
+#include <optional>
+#include <string>
+
+namespace mischief {
+
+// Everything the `mischief` command line can say. Bad arguments throw UsageError with a message
+// naming the flag; main prints it and exits with code 2.
+struct Options {
+  bool headless = false;
+  std::optional<double> seconds;  // stop after this much game time
+  std::string dataDir;
+  std::optional<uint64_t> seed;
+  std::string logFile;  // "-" is standard output
+  std::string scriptFile, recordFile, replayFile;
+  bool autoplay = false;
+  std::string kind;              // play only this StageType
+  std::optional<int> entry;      // debug stage: this catalogue entry every level
+  std::string screenshotFile;
+  double screenshotAt = 0.0;
+  std::string configUrl;
+  double adFill = 1.0;
+  double adShowFail = 0.0;
+  std::string adWatch;  // empty: a simulated full watch headless, the player in the window
+  bool demo = false;  // the engine's test scene instead of the game
+  bool help = false;
+  bool version = false;
+};
+
+struct UsageError {
+  std::string message;
+};
+
+Options ParseCommandLine(int argc, const char* const* argv);
+const char* UsageText();
+
+}  // namespace mischief

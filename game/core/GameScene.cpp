@@ -1,0 +1,234 @@
+#include "engine/fx/ParticlePresets.h"
+#include "engine/render/Light.h"
+#include "engine/scene/Camera.h"
+#include "game/core/CoinAnimator.h"
+#include "game/core/EffectManager.h"
+#include "game/core/FailurePanelManager.h"
+#include "game/core/GameContent.h"
+#include "game/core/KindRegistry.h"
+#include "game/core/LoopManager.h"
+#include "game/core/RankManager.h"
+#include "game/core/SceneServices.h"
+#include "game/core/Scenes.h"
+#include "game/core/StageManager.h"
+#include "game/core/TotalCoinObserver.h"
+#include "game/core/TotalCoinText.h"
+#include "game/core/UiKit.h"
+#include "game/toolkit/DragHandler.h"
+
+namespace mischief {
+namespace {
+
+using eng::Vec2;
+
+// The coin counter at the top right: a gold coin and the balance.
+eng::GameObject& BuildCoinCounter(eng::GameObject& canvas) {
+  eng::Image& panel = UiKit::CreatePanel("CoinCounter", canvas, UiKit::PANEL_DARK, 45);
+  UiKit::Place(panel.gameObject(), Vec2(1, 1), Vec2(-30, -40), Vec2(330, 100), Vec2(1, 1));
+  eng::Image& coin = UiKit::CreatePanel("CoinIcon", panel.gameObject(), UiKit::GOLD, 36);
+  UiKit::Place(coin.gameObject(), Vec2(0, 0.5f), Vec2(14, 0), Vec2(72, 72), Vec2(0, 0.5f));
+  eng::Text& amount = UiKit::CreateText("_amountText", panel.gameObject(), "0", 60);
+  UiKit::Place(amount.gameObject(), Vec2(1, 0.5f), Vec2(-24, 0), Vec2(220, 90), Vec2(1, 0.5f));
+  amount.hAlign = eng::HAlign::Right;
+  auto& text = panel.gameObject().AddComponent<TotalCoinText>();
+  text._amountText = &amount;
+  return coin.gameObject();
+}
+
+void BuildInGameCanvas(LoopManager& loop) {
+  eng::GameObject& canvas = UiKit::CreateCanvas("inGameCanvas", 5);
+  loop.inGameCanvas = &canvas;
+  eng::Text& level = UiKit::CreateText("levelText", canvas, "Level 1", 84);
+  UiKit::Place(level.gameObject(), Vec2(0.5f, 1), Vec2(0, -150), Vec2(700, 120));
+  loop.levelText = &level;
+
+  eng::Button& skip = UiKit::CreateButton("_SkipBtn", canvas, "Skip", UiKit::BUTTON_ORANGE);
+  UiKit::Place(skip.gameObject(), Vec2(1, 1), Vec2(-30, -190), Vec2(260, 130), Vec2(1, 1));
+  UiKit::AddRewardMark(skip);
+  eng::Ref<LoopManager> self(&loop);
+  skip.onClick.AddListener([self] { if (self) self->OnClickSkipScene(); }, loop.LifeToken());
+  loop._SkipBtn = &skip.gameObject();
+
+  eng::Button& town = UiKit::CreateButton("_goToTownBtn", canvas, "Town", UiKit::BUTTON_BLUE);
+  UiKit::Place(town.gameObject(), Vec2(0, 1), Vec2(30, -40), Vec2(260, 130), Vec2(0, 1));
+  town.onClick.AddListener([self] { if (self) self->OnClickGoToTown(); }, loop.LifeToken());
+  loop._goToTownBtn = &town.gameObject();
+
+  eng::Text& mission = UiKit::CreateText("_missionTextUI", canvas, "", 64);
+  UiKit::Place(mission.gameObject(), Vec2(0.5f, 1), Vec2(0, -270), Vec2(1000, 110));
+  if (loop.stageManager) {
+    eng::Ref<eng::Text> missionRef(&mission);
+    loop.stageManager->_missionTextUIGroup = &mission.gameObject();
+    loop.stageManager->_missionTextUI = [missionRef](const std::string& line) {
+      if (missionRef) missionRef->text = line;
+    };
+  }
+}
+
+void BuildClearCanvas(LoopManager& loop, eng::GameObject& coinIcon) {
+  eng::GameObject& canvas = UiKit::CreateCanvas("clearCanvas", 20);
+  loop.clearCanvas = &canvas;
+  eng::Image& dim = UiKit::CreatePanel("ClearDim", canvas, eng::Color(0, 0, 0, 0.35f), 0);
+  dim.gameObject().GetComponent<eng::RectTransform>()->Stretch();
+
+  eng::Text& title = UiKit::CreateText("ClearTitle", canvas, "Level Cleared!", 130, UiKit::GOLD);
+  UiKit::Place(title.gameObject(), Vec2(0.5f, 0.72f), Vec2(0), Vec2(1040, 200));
+
+  // Shown only when the player collects by hand (hidden while levels advance by themselves).
+  eng::GameObject& reward = eng::CreateUiObject("ClearReward", canvas);
+  UiKit::Place(reward, Vec2(0.5f, 0.45f), Vec2(0), Vec2(700, 420));
+  eng::Image& coin = UiKit::CreatePanel("ClearCoinIcon", reward, UiKit::GOLD, 60);
+  UiKit::Place(coin.gameObject(), Vec2(0.5f, 1), Vec2(-110, -70), Vec2(120, 120));
+  eng::Text& amount = UiKit::CreateText("clearCoinText", reward, "50", 110);
+  UiKit::Place(amount.gameObject(), Vec2(0.5f, 1), Vec2(90, -70), Vec2(280, 140));
+  loop.clearCoinText = &amount;
+  eng::Ref<LoopManager> self(&loop);
+  eng::Button& collect = UiKit::CreateButton("_clearCoinBtn", reward, "Collect", UiKit::BUTTON_GREEN);
+  UiKit::Place(collect.gameObject(), Vec2(0.5f, 0), Vec2(0, 40), Vec2(560, 170), Vec2(0.5f, 0));
+  collect.onClick.AddListener([self] { if (self) self->OnClickNextScene(); }, loop.LifeToken());
+  loop._clearCoinBtn = &collect;
+  loop._disabledObjectsOnAuto.push_back(&reward);
+
+  eng::GameObject& animatorObject = eng::CreateUiObject("_coinAnimator", canvas);
+  animatorObject.GetComponent<eng::RectTransform>()->Stretch();
+  auto& animator = animatorObject.AddComponent<CoinAnimator>();
+  eng::Image& from = UiKit::CreatePanel("CoinFrom", canvas, UiKit::GOLD, 30);
+  UiKit::Place(from.gameObject(), Vec2(0.5f, 0.45f), Vec2(0, 70), Vec2(64, 64));
+  from.raycastTarget = false;
+  animator.From = &from.gameObject();
+  animator.Target = &coinIcon;
+  eng::Text& count = UiKit::CreateText("CoinCountText", canvas, "", 1);
+  count.gameObject().SetActive(false);  // the coin counter above shows the balance itself
+  animator.CoinCountText = &count;
+  loop._coinAnimator = &animator;
+
+  eng::GameObject& effect = eng::GameObject::Create("_clearEff");
+  effect.transform().SetPosition(eng::Vec3(0, 4, 0));
+  auto& particles = eng::AddParticlePreset(effect, eng::ParticlePreset::Confetti, false);
+  loop._clearEff = &particles;
+
+  eng::GameObject& rankView = eng::CreateUiObject("_rankView", canvas);
+  UiKit::Place(rankView, Vec2(0.5f, 0.3f), Vec2(0), Vec2(900, 160));
+  auto& rank = canvas.AddComponent<RankManager>();
+  rank._rankView = &rankView;
+  rankView.SetActive(false);
+  loop._rankManager = &rank;
+  canvas.SetActive(false);
+}
+
+void BuildFailerCanvas(LoopManager& loop) {
+  eng::GameObject& canvas = UiKit::CreateCanvas("failerCanvas", 20);
+  loop.failerCanvas = &canvas;
+  eng::Image& dim = UiKit::CreatePanel("FailDim", canvas, eng::Color(0, 0, 0, 0.45f), 0);
+  dim.gameObject().GetComponent<eng::RectTransform>()->Stretch();
+
+  eng::Image& panel = UiKit::CreatePanel("FailurePanel", canvas, eng::Color(0.16f, 0.18f, 0.26f, 0.95f), 60);
+  UiKit::Place(panel.gameObject(), Vec2(0.5f, 0.5f), Vec2(0), Vec2(900, 1000));
+  eng::Text& title = UiKit::CreateText("FailTitle", panel.gameObject(), "Failed...", 120,
+                                       eng::Color(1.0f, 0.45f, 0.4f, 1));
+  UiKit::Place(title.gameObject(), Vec2(0.5f, 1), Vec2(0, -130), Vec2(800, 160));
+
+  eng::Ref<LoopManager> self(&loop);
+  auto add = [&](const char* name, const char* label, eng::Color color, float y, bool paid,
+                 void (LoopManager::*fn)()) {
+    eng::Button& b = UiKit::CreateButton(name, panel.gameObject(), label, color);
+    UiKit::Place(b.gameObject(), Vec2(0.5f, 1), Vec2(0, y), Vec2(640, 150));
+    if (paid) UiKit::AddRewardMark(b);
+    b.onClick.AddListener([self, fn] { if (self) ((*self).*fn)(); }, loop.LifeToken());
+  };
+  add("OnClickRetryScene", "Retry", UiKit::BUTTON_GREEN, -330, false, &LoopManager::OnClickRetryScene);
+  add("OnClickRetryWithAdScene", "Retry+", UiKit::BUTTON_BLUE, -510, true,
+      &LoopManager::OnClickRetryWithAdScene);
+  add("OnClickSkipScene", "Skip level", UiKit::BUTTON_ORANGE, -690, true, &LoopManager::OnClickSkipScene);
+  add("OnClickNoTnx", "No thanks", UiKit::BUTTON_GREY, -870, false, &LoopManager::OnClickNoTnx);
+
+  auto& failure = canvas.AddComponent<FailurePanelManager>();
+  failure._panel = &panel.gameObject();
+  loop._failurePanelManager = &failure;
+  canvas.SetActive(false);
+}
+
+}  // namespace
+
+void BuildGameScene(eng::World&) {
+  SceneServices::AddSurviving();
+  SceneServices::AddPerScene();
+  eng::GameObject& cameraObject = eng::GameObject::Create("Main Camera");
+  cameraObject.tag = "MainCamera";
+  cameraObject.transform().SetPosition(eng::Vec3(0, 6, -9));
+  cameraObject.transform().SetRotation(eng::Euler(28, 0, 0));
+  auto& camera = cameraObject.AddComponent<eng::Camera>();
+  camera.backgroundColor = eng::Color(0.55f, 0.78f, 0.95f, 1.0f);
+  eng::GameObject& sun = eng::GameObject::Create("Directional Light");
+  sun.transform().SetRotation(eng::Euler(50, -30, 0));
+  sun.AddComponent<eng::Light>();
+
+  eng::GameObject& coins = eng::GameObject::Create("TotalCoinObserver");
+  coins.AddComponent<TotalCoinObserver>();
+
+  eng::GameObject& effects = eng::GameObject::Create("EffectManager");
+  auto& effectManager = effects.AddComponent<EffectManager>();
+  for (float x : {-2.5f, 2.5f}) {
+    eng::GameObject& confetti = eng::GameObject::Create("Confetti", &effects.transform());
+    confetti.transform().SetPosition(eng::Vec3(x, 5, 0));
+    effectManager._confettis.push_back(&eng::AddParticlePreset(confetti, eng::ParticlePreset::Confetti, false));
+  }
+
+  // The stage catalogue and the kinds' stage managers.
+  eng::GameObject& stages = eng::GameObject::Create("StageManager");
+  auto& stageManager = stages.AddComponent<StageManager>();
+  const StageCatalogue& catalogue = GameContent::Catalogue();
+  stageManager._stages = catalogue.stages;
+  stageManager._stageMissionTexts = catalogue.missionTexts;
+  if (catalogue.debugStage) {
+    stageManager.isDebug = true;
+    stageManager.debugStage = *catalogue.debugStage;
+  }
+  for (const KindModule& kind : KindRegistry::All()) kind.addStageManager(stages);
+
+  eng::GameObject& loopObject = eng::GameObject::Create("LoopManager");
+  auto& loop = loopObject.AddComponent<LoopManager>();
+  loop.stageManager = &stageManager;
+
+  // The shared full-screen touch area sits under every other canvas.
+  eng::GameObject& touchCanvas = UiKit::CreateCanvas("TouchCanvas", -10);
+  loop.dragHandler = &DragHandler::CreateFullScreen(touchCanvas);
+
+  eng::GameObject& staticCanvas = UiKit::CreateCanvas("staticCanvas", 30);
+  loop.staticCanvas = &staticCanvas;
+  eng::GameObject& coinIcon = BuildCoinCounter(staticCanvas);
+  BuildInGameCanvas(loop);
+  BuildClearCanvas(loop, coinIcon);
+  BuildFailerCanvas(loop);
+}
+
+void BuildTownScene(eng::World&) {
+  SceneServices::AddSurviving();
+  SceneServices::AddPerScene();
+  eng::GameObject& cameraObject = eng::GameObject::Create("Main Camera");
+  cameraObject.tag = "MainCamera";
+  cameraObject.AddComponent<eng::Camera>().backgroundColor = eng::Color(0.96f, 0.86f, 0.7f, 1);
+  eng::GameObject& coins = eng::GameObject::Create("TotalCoinObserver");
+  coins.AddComponent<TotalCoinObserver>();
+  eng::GameObject& canvas = UiKit::CreateCanvas("TownCanvas", 0);
+  BuildCoinCounter(canvas);
+  eng::Text& title = UiKit::CreateText("TownTitle", canvas, "Town", 120);
+  UiKit::Place(title.gameObject(), Vec2(0.5f, 0.7f), Vec2(0), Vec2(900, 200));
+  eng::Button& back = UiKit::CreateButton("CloseButton", canvas, "Back", UiKit::BUTTON_BLUE,
+                                          [] { eng::World::Current().LoadScene(GAME_SCENE); });
+  UiKit::Place(back.gameObject(), Vec2(0.5f, 0.2f), Vec2(0), Vec2(520, 160));
+}
+
+void RegisterScenes(eng::World& world, std::function<void(eng::World&)> addServices) {
+  auto withServices = [addServices](void (*build)(eng::World&)) {
+    return [addServices, build](eng::World& w) {
+      if (addServices) addServices(w);
+      build(w);
+    };
+  };
+  world.RegisterScene(LOADER_SCENE, withServices(&BuildLoaderScene));
+  world.RegisterScene(GAME_SCENE, withServices(&BuildGameScene));
+  world.RegisterScene(TOWN_SCENE, withServices(&BuildTownScene));
+}
+
+}  // namespace mischief

@@ -1,0 +1,83 @@
+#pragma once
+#include <vector>
+
+#include "engine/fx/ParticleSystem.h"
+#include "engine/scene/Component.h"
+#include "engine/scene/GameObject.h"
+#include "engine/scene/Object.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Text.h"
+
+namespace mischief {
+
+class CoinAnimator;
+class DragHandler;
+class FailurePanelManager;
+class RankManager;
+class StageManager;
+
+// The game scene's flow of levels: starts the level for the stored count of cleared levels,
+// takes the mini-game's report of a win or a loss, shows the clear or the failure screen, pays
+// the clear reward, counts the level and paces interstitials between levels.
+//
+// A stage's report reaches the loop at most once: the first of ClearCanvasShow /
+// FailerCanvasShow after InitStage is taken, later ones of the same stage are dropped with a
+// diagnostic line (a mini-game that reported twice would otherwise be counted and paid twice).
+class LoopManager final : public eng::Component {
+ public:
+  static inline eng::Ref<LoopManager> Singleton;
+
+  eng::Ref<DragHandler> dragHandler;
+  eng::Ref<eng::GameObject> staticCanvas;
+  eng::Ref<eng::GameObject> inGameCanvas;
+  eng::Ref<eng::GameObject> clearCanvas;
+  eng::Ref<eng::GameObject> failerCanvas;
+  eng::Ref<FailurePanelManager> _failurePanelManager;
+  eng::Ref<eng::Text> levelText;
+  eng::Ref<eng::Text> clearCoinText;
+  eng::Ref<eng::Button> _clearCoinBtn;
+  std::vector<eng::Ref<eng::GameObject>> _disabledObjectsOnAuto;
+  eng::Ref<CoinAnimator> _coinAnimator;
+  eng::Ref<eng::GameObject> _goToTownBtn;
+  eng::Ref<eng::ParticleSystem> _clearEff;
+  eng::Ref<RankManager> _rankManager;
+  eng::Ref<eng::GameObject> _SkipBtn;
+  int clearCoinAmt = 50;
+  eng::Ref<StageManager> stageManager;
+
+  void ClearCanvasShow();
+  void FailerCanvasShow();
+  void OnClickNextScene();
+  void OnClickRetryScene();
+  void OnClickRetryWithAdScene();
+  void OnClickSkipScene();
+  void OnClickNoTnx();
+  void Skip();
+  // Opens the town (the go-to-town button).
+  void OnClickGoToTown();
+
+  // The level number on screen: the stored cleared count + 1.
+  static int LevelNumber();
+
+ protected:
+  void Awake() override;
+  void Start() override;
+  void Update() override;
+  void OnDestroy() override;
+
+ private:
+  void InitStage();
+  void ClearLevel();
+  void AutoNextScene();
+  // Offers an interstitial when the count has reached InterstitialFirstShow, then runs next.
+  void InterstitialGate(std::function<void()> next);
+  void OnFailureEnd();
+  // True the first time a stage reports; false for a repeated report of the same stage.
+  bool TakeReport(const char* what);
+
+  uint64_t stageSerial_ = 0;
+  uint64_t reportedSerial_ = 0;
+  bool collecting_ = false;
+};
+
+}  // namespace mischief

@@ -1,0 +1,222 @@
+#include <gtest/gtest.h>
+
+#include "LoopFixture.h"
+#include "game/core/CoinAnimator.h"
+#include "game/core/FailurePanelManager.h"
+#include "game/core/RankManager.h"
+#include "game/core/TotalCoinObserver.h"
+
+namespace mischief::testing {
+namespace {
+
+TEST_F(LoopFixture, FreshInstallShowsLevelOneAndTheFirstClearCountsPaysAndOffersAnInterstitial) {
+  StartGameScene();
+  EXPECT_EQ(Loop().levelText->text, "Level 1");
+  EXPECT_EQ(ClearedLevel::Value, 0);
+  EXPECT_EQ(TotalCoinObserver::Singleton->Coin.Value(), 0);
+  Run(1.1);  // the base opening: Playing after 1 s
+  EXPECT_EQ(Game().gameState(), GameState::Playing);
+
+  Game().Win(1.0f);
+  Run(1.1);
+  const double shown = TimeOf("clear_shown");
+  ASSERT_GT(shown, 0);
+  EXPECT_TRUE(Shown("clearCanvas"));
+  EXPECT_FALSE(Shown("inGameCanvas"));
+  Run(6.5);
+  EXPECT_EQ(ClearedLevel::Value, 1);
+  EXPECT_EQ(TotalCoinObserver::Singleton->Coin.Value(), 50);
+  EXPECT_EQ(TotalCoin::Value, 50);
+  EXPECT_EQ(CountAd("interstitial", "request"), 1);  // InterstitialFirstShow is 1
+  // The save store's own "ClearedLevel" is never touched by the loop.
+  EXPECT_FALSE(SaveStore().HasKey("ClearedLevel"));
+  Run(8.0);  // the interstitial card plays out, then level 2 starts
+  EXPECT_EQ(Loop().levelText->text, "Level 2");
+}
+
+struct ClearTiming {
+  bool rankView;
+  double rankAt;  // seconds after the clear screen; < 0: never shown
+  double nextAt;
+};
+
+class ClearTimingTest : public LoopFixture, public ::testing::WithParamInterface<ClearTiming> {};
+
+TEST_P(ClearTimingTest, RankViewAndNextLevelFollowTheConfiguredDelays) {
+  const ClearTiming c = GetParam();
+  Config().RankViewON.Value = c.rankView;
+  Config().InterstitialFirstShow.Value = 100;  // keep ads out of the timing
+  StartGameScene();
+  Run(1.1);
+  Game().ReportClearNow();
+  const double t0 = Now();
+  bool rankSeen = false;
+  double rankAt = -1;
+  while (ClearedLevel::Value == 0 && Now() < t0 + 10) {
+    world.Frame();
+    if (!rankSeen && Loop()._rankManager->IsShown()) {
+      rankSeen = true;
+      rankAt = Now() - t0;
+    }
+  }
+  const double nextAt = Now() - t0;
+  if (c.rankAt < 0) {
+    EXPECT_FALSE(rankSeen);
+  } else {
+    EXPECT_NEAR(rankAt, c.rankAt, 1.5 / 60);
+  }
+  EXPECT_NEAR(nextAt, c.nextAt, 1.5 / 60);
+  EXPECT_EQ(Loop().levelText->text, "Level 2");
+}
+
+INSTANTIATE_TEST_SUITE_P(Defaults, ClearTimingTest,
+                         ::testing::Values(ClearTiming{true, 3.0, 6.0},
+                                           ClearTiming{false, -1.0, 4.0}));
+
+TEST_F(LoopFixture, InterstitialIsOfferedOnlyFromTheConfiguredCount) {
+  Config().InterstitialFirstShow.Value = 3;
+  Config().RankViewON.Value = false;
+  StartGameScene();
+  std::vector<int> requests;
+  for (int level = 1; level <= 3; ++level) {
+    Run(1.1);
+    Game().ReportClearNow();
+    Run(4.2);
+    requests.push_back(CountAd("interstitial", "request"));
+    Run(8.0);  // any card plays out
+  }
+  EXPECT_EQ(requests, (std::vector<int>{0, 0, 1}));
+}
+
+TEST_F(LoopFixture, ReviewPromptIsAskedFromTheThirdLevelsClearOn) {
+  Config().RankViewON.Value = false;
+  Config().InterstitialFirstShow.Value = 100;
+  StartGameScene();
+  std::vector<int> asked;
+  for (int level = 1; level <= 3; ++level) {
+    Run(1.1);
+    const int before = Count("review");
+    Game().ReportClearNow();
+    asked.push_back(Count("review") - before > 0 ? 1 : 0);
+    Run(4.2);
+  }
+  EXPECT_EQ(asked, (std::vector<int>{0, 0, 1}));
+}
+
+TEST_F(LoopFixture, TownButtonShowsFromTheConfiguredLevelUntilTheFirstTouchOnThePlayField) {
+  Config().RoomBtnFirstShow.Value = 2;
+  Config().RankViewON.Value = false;
+  Config().InterstitialFirstShow.Value = 100;
+  StartGameScene();
+  EXPECT_FALSE(Shown("_goToTownBtn"));  // level 1
+  Run(1.1);
+  Game().ReportClearNow();
+  Run(4.2);
+  ASSERT_EQ(Loop().levelText->text, "Level 2");
+  EXPECT_TRUE(Shown("_goToTownBtn"));
+  // A touch on a button keeps it; a touch on the play field hides it.
+  Tap("levelText");
+  EXPECT_FALSE(Shown("_goToTownBtn")) << "the level text is no button: the touch is on the field";
+}
+
+TEST_F(LoopFixture, FailureChoicesCountTheLevelOrNot) {
+  Config().InterstitialFirstShow.Value = 100;
+  Config().FailurePanelPattern.Value = 0;
+  StartGameScene();
+  struct Choice {
+    const char* button;
+    int counted;
+  };
+  // With fill 1 and a full watch the rewarded choices are granted after the video.
+  const Choice choices[] = {{"OnClickRetryScene", 0}, {"OnClickRetryWithAdScene", 0},
+                            {"OnClickSkipScene", 1}, {"OnClickNoTnx", 1}};
+  int expected = 0;
+  for (const Choice& c : choices) {
+    Run(1.1);
+    const int created = ProbeGameManager::created;
+    Game().ReportFailureNow();
+    Run(0.1);
+    ASSERT_TRUE(Shown("failerCanvas")) << c.button;
+    Tap(c.button);
+    Run(20.0);  // any rewarded video plays out
+    expected += c.counted;
+    EXPECT_EQ(ClearedLevel::Value, expected) << c.button;
+    EXPECT_EQ(TotalCoinObserver::Singleton->Coin.Value(), 0) << c.button;
+    EXPECT_FALSE(Shown("failerCanvas")) << c.button;
+    EXPECT_GT(ProbeGameManager::created, created) << c.button << ": a new stage started";
+  }
+}
+
+TEST_F(LoopFixture, AStageThatReportsTwiceIsCountedOnce) {
+  Config().InterstitialFirstShow.Value = 100;
+  Config().RankViewON.Value = false;
+  StartGameScene();
+  Run(1.1);
+  Game().ReportClearNow();
+  Game().ReportClearNow();
+  Game().ReportFailureNow();
+  Run(4.2);
+  EXPECT_EQ(ClearedLevel::Value, 1);
+  EXPECT_EQ(TotalCoinObserver::Singleton->Coin.Value(), 50);
+  EXPECT_EQ(Count("clear_shown"), 1);
+  EXPECT_EQ(Count("fail_shown"), 0);
+}
+
+TEST_F(LoopFixture, CollectButtonCannotBePressedTwiceAndPaysAfterTheLastCoinLands) {
+  Config().AutoNextStage.Value = false;
+  Config().InterstitialFirstShow.Value = 100;
+  StartGameScene();
+  Run(1.1);
+  Game().ReportClearNow();
+  Run(0.1);
+  EXPECT_TRUE(Shown("ClearReward")) << "shown when levels wait for the collect button";
+  Run(10.0);
+  EXPECT_EQ(ClearedLevel::Value, 0) << "nothing advances by itself";
+
+  Loop()._clearCoinBtn->Press();
+  const double pressed = Now();
+  Loop()._clearCoinBtn->Press();  // not interactable any more
+  int landed = -1;
+  while (ClearedLevel::Value == 0 && Now() < pressed + 5) {
+    world.Frame();
+    if (landed < 0 && Loop()._coinAnimator->Diamonds.back() &&
+        !Loop()._coinAnimator->Diamonds.back()->activeSelf())
+      landed = static_cast<int>(world.clock.FrameCount());
+  }
+  EXPECT_EQ(ClearedLevel::Value, 1);
+  EXPECT_EQ(TotalCoinObserver::Singleton->Coin.Value(), 50);
+  // The last coin lands 1.51 s after the start; the coins are added 0.1 s later.
+  EXPECT_NEAR(Now() - pressed, 1.61, 2.5 / 60);
+}
+
+TEST_F(LoopFixture, CoinCounterRunsUpOneStepPerLandingCoin) {
+  StartGameScene();
+  CoinAnimator& animator = *Loop()._coinAnimator;
+  Loop().clearCanvas->SetActive(true);
+  std::vector<std::string> shown;
+  int ends = 0;
+  animator.OnAnimEnd().Subscribe([&] { ++ends; }).AddTo(animator);
+  eng::Text& counter = *animator.CoinCountText;
+  animator.PlayAnimation(100, 150);
+  for (int i = 0; i < 200; ++i) {
+    world.Frame();
+    if (!counter.text.empty() && (shown.empty() || shown.back() != counter.text))
+      shown.push_back(counter.text);
+  }
+  EXPECT_EQ(shown, (std::vector<std::string>{"105", "110", "115", "120", "125", "130", "135",
+                                             "140", "145", "150"}));
+  EXPECT_EQ(ends, 1);
+}
+
+TEST_F(LoopFixture, RetryKeepsTheLevelAndTheSameNumber) {
+  StartGameScene();
+  Run(1.1);
+  Game().RestartGame(0.0f);
+  Run(0.2);
+  EXPECT_EQ(world.ActiveSceneName(), GAME_SCENE);
+  EXPECT_EQ(Loop().levelText->text, "Level 1");
+  EXPECT_EQ(ClearedLevel::Value, 0);
+}
+
+}  // namespace
+}  // namespace mischief::testing
