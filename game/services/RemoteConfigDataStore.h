@@ -1,9 +1,12 @@
 #pragma once
 #include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
+#include "game/services/MainThreadDispatcher.h"
 #include "game/services/RemoteConfigDataSet.h"
+#include "game/services/RemoteConfigService.h"
 #include "game/services/SingletonMonoBehaviour.h"
 
 namespace mischief {
@@ -44,6 +47,25 @@ class RemoteConfigDataStore : public SingletonMonoBehaviour<RemoteConfigDataStor
   std::vector<std::function<void()>> OnFetched;
   static constexpr int reloadCountMAX = 5;
   int reloadCount = 0;
+  // The main thread's dispatch context, captured when the store starts; OnFetched is posted here.
+  std::shared_ptr<DispatchQueue> _mainContext;
+
+  // The service the fetch talks to; set before the store starts (tests, other platforms), else
+  // the desktop service from RemoteConfigSettings::Current() is made at start.
+  void SetService(std::shared_ptr<RemoteConfigService> service) { service_ = std::move(service); }
+  RemoteConfigService* Service() const { return service_.get(); }
+
+  // The fetch, in calling order: 0.2 s after start _Delay checks the service's dependencies
+  // (retried after 0.6 s, at most reloadCountMAX times, when that request throws), then
+  // SetDefaults registers the twenty defaults, FetchValues asks the server, FetchComplete reads
+  // the outcome and, on success, activation runs ApplyValues. Every step runs on the main thread.
+  void _Delay();
+  void SetDefaults();
+  void FetchValues();
+  void FetchComplete();
+  // Copies the service's current values into the entries; a value that does not convert keeps
+  // the entry's value with one diagnostic line naming the key.
+  void ApplyValues();
 
   bool IsAlreadyFetched() const { return isAlreadyFetched_; }
 
@@ -62,9 +84,11 @@ class RemoteConfigDataStore : public SingletonMonoBehaviour<RemoteConfigDataStor
 
  protected:
   void Awake() override;
+  void Start() override;
 
  private:
   bool isAlreadyFetched_ = false;
+  std::shared_ptr<RemoteConfigService> service_;
 };
 
 }  // namespace mischief

@@ -1,0 +1,85 @@
+#pragma once
+#include <chrono>
+#include <functional>
+#include <map>
+#include <memory>
+#include <optional>
+#include <string>
+#include <thread>
+
+#include "engine/store/FileOps.h"
+#include "game/services/RemoteConfigService.h"
+#include "game/services/RemoteConfigTransport.h"
+
+namespace mischief {
+
+// Where the desktop service fetches from. The app sets sourceUrl from --config-url; empty means no
+// fetch. The last good document goes to lastGoodPath (empty: remote-config-last-good.json in the
+// data directory).
+struct RemoteConfigSettings {
+  std::string sourceUrl;
+  std::string lastGoodPath;
+  static RemoteConfigSettings& Current();
+};
+
+// The desktop stand-in of the remote configuration service: one JSON document of key -> value
+// from an http(s):// or file:// address, fetched on a worker thread. The answer is parsed on the
+// worker and handed to the main thread, which alone touches the service's values. An HTTP 429 is
+// a throttled fetch, until now + Retry-After seconds (60 when the header is missing or bad).
+// Destroying the service stops a request in flight and joins the worker; an answer that comes
+// after that is dropped.
+class DesktopRemoteConfigService final : public RemoteConfigService {
+ public:
+  using WallClock = std::function<std::chrono::system_clock::time_point()>;
+  static constexpr int DEFAULT_THROTTLE_SECONDS = 60;
+
+  struct Options {
+    std::string sourceUrl;
+    std::string lastGoodPath;  // empty: no copy kept
+    eng::FileOps* fs = &eng::PosixFileOps::Shared();
+    WallClock wallClock;  // null: the system clock
+    TransportOptions transport;
+  };
+
+  explicit DesktopRemoteConfigService(Options options);
+  ~DesktopRemoteConfigService() override;
+  DesktopRemoteConfigService(const DesktopRemoteConfigService&) = delete;
+  DesktopRemoteConfigService& operator=(const DesktopRemoteConfigService&) = delete;
+
+  // From RemoteConfigSettings::Current().
+  static std::shared_ptr<DesktopRemoteConfigService> FromSettings();
+
+  bool HasSource() const override { return !options_.sourceUrl.empty(); }
+  void CheckAndFixDependencies(const Context& context,
+                               std::function<void(DependencyStatus)> done) override;
+  void SetDefaults(std::map<std::string, nlohmann::json> defaults) override;
+  void Fetch(std::chrono::seconds cacheExpiration, const Context& context,
+             std::function<void()> done) override;
+  RemoteConfigInfo Info() const override { return state_->info; }
+  void Activate(const Context& context, std::function<void(bool changed)> done) override;
+  ConfigValue GetValue(std::string_view key) const override;
+  bool ActivateLastGood(std::string* fetchedAt) override;
+
+ private:
+  // Main-thread state; the worker's answer reaches it only through the context, and only while it
+  // lives.
+  struct State {
+    RemoteConfigInfo info;
+    std::map<std::string, nlohmann::json, std::less<>> defaults;
+    std::optional<nlohmann::json> fetched;  // awaiting activation
+    nlohmann::json active = nlohmann::json::object();
+  };
+  struct Answer;
+
+  std::chrono::system_clock::time_point Now() const;
+  void OnAnswer(const Answer& answer, const std::function<void()>& done);
+  void SaveLastGood(const nlohmann::json& doc);
+
+  Options options_;
+  std::shared_ptr<State> state_ = std::make_shared<State>();
+  std::shared_ptr<TransportCancel> cancel_;
+  std::shared_ptr<std::function<void()>> pendingDone_;  // the fetch's callback, main thread only
+  std::thread worker_;
+};
+
+}  // namespace mischief

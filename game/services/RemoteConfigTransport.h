@@ -1,0 +1,73 @@
+#pragma once
+#include <atomic>
+#include <cstddef>
+#include <mutex>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include <nlohmann/json.hpp>
+
+namespace httplib {
+class Client;
+}
+
+namespace mischief {
+
+// Where the configuration document comes from: an http://, https:// or file:// address.
+struct SourceAddress {
+  enum class Scheme { Http, Https, File };
+  Scheme scheme = Scheme::Http;
+  std::string origin;  // "http://host:port" (network schemes)
+  std::string target;  // path and query sent in the request (network schemes)
+  std::string path;    // the file (file scheme), percent-decoded
+  // The address without query, fragment or credentials: what diagnostics and the last-good copy
+  // name, so a token in a query never reaches a log or a file.
+  std::string redacted;
+};
+
+// Refuses anything but the three schemes, credentials in the address, a file address that is not
+// absolute or names another host, and control characters or spaces.
+std::optional<SourceAddress> ParseSourceAddress(std::string_view url, std::string* why);
+
+struct TransportOptions {
+  int connectTimeoutSeconds = 3;
+  int readTimeoutSeconds = 10;
+  size_t maxDocumentBytes = size_t(1) << 20;
+};
+
+struct TransportResult {
+  enum class Kind { Ok, Throttled, Error };
+  Kind kind = Kind::Error;
+  std::string body;        // Ok: the document's text
+  std::string retryAfter;  // Throttled: the server's Retry-After header, as sent (may be empty)
+  std::string why;         // Error: what went wrong, for the diagnostic line
+};
+
+// Lets another thread stop a request in flight (the service shutting down).
+class TransportCancel {
+ public:
+  void Cancel();
+  bool Cancelled() const { return cancelled_.load(); }
+
+ private:
+  friend TransportResult FetchSource(const SourceAddress&, const TransportOptions&,
+                                     TransportCancel&);
+  std::atomic<bool> cancelled_{false};
+  std::mutex mutex_;
+  httplib::Client* client_ = nullptr;
+};
+
+// Blocking: runs on a worker thread. An HTTP 200 is Ok, a 429 Throttled, anything else (other
+// statuses, redirects, network errors, a document above maxDocumentBytes, a file that is not a
+// regular file) an Error.
+TransportResult FetchSource(const SourceAddress& source, const TransportOptions& options,
+                            TransportCancel& cancel);
+
+// A configuration document is one JSON object of key -> value. nullopt with the reason otherwise.
+std::optional<nlohmann::json> ParseConfigDocument(std::string_view text, std::string* why);
+
+// Seconds of a Retry-After header made of digits only, 0..86400; nullopt otherwise.
+std::optional<int> ParseRetryAfter(std::string_view header);
+
+}  // namespace mischief

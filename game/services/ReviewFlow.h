@@ -1,0 +1,14 @@
+#pragma once
+#include <memory>
+
+#include "engine/time/Coroutine.h"
+#include "game/services/InAppReviewService.h"
+
+namespace mischief {
+
+// The review sequence shared by the two prompt components: request the flow, wait for it, and
+// without an error launch it and wait again. With logErrors the failures are written as the
+// settings-store prompt reports them.
+eng::Coroutine RunReviewFlow(std::shared_ptr<InAppReviewService> service, bool logErrors);
+
+}  // namespace mischief
