@@ -19,6 +19,7 @@
 #include "game/services/InterstitialTimer.h"
 #include "game/services/RemoteConfigDataStore.h"
 #include "game/services/RewardIntegrator.h"
+#include "game/services/StoreReviewManager.h"
 
 #include "game/toolkit/DragHandler.h"
 #include "engine/input/EventSystem.h"
@@ -54,7 +55,9 @@ void ShowReward(std::function<void()> then, const eng::Object& requester) {
 }
 
 // The store review prompt (asks once ever).
-void RequestReview() { LogEvent("review", {{"what", "request"}}); }
+void RequestReview() {
+  if (StoreReviewManager* review = StoreReviewManager::_Singleton()) review->Show();
+}
 
 void LogStageStart(const StageManager& stages, int cleared, int levelNumber) {
   if (!EventLog::Get().Active()) return;

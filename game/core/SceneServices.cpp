@@ -1,7 +1,13 @@
 #include "game/core/SceneServices.h"
 
 #include "engine/scene/GameObject.h"
+#include "engine/store/DataDirectory.h"
+#include "game/core/Stores.h"
 #include "game/services/AttributionManager.h"
+#include "game/services/DesktopRemoteConfigService.h"
+#include "game/services/NotificationManager.h"
+#include "game/services/RatingDialogShower.h"
+#include "game/services/StoreReviewManager.h"
 #include "game/services/EventSender.h"
 #include "game/services/InterfaceAdapter.h"
 #include "game/services/InterstitialTimer.h"
@@ -27,6 +33,11 @@ void AddSurviving() {
     adapter._adManager = &service;
     eng::DontDestroyOnLoad(service);
   }
+  if (!NotificationManager::Singleton()) {
+    eng::GameObject& notifications = eng::GameObject::Create("NotificationManager");
+    notifications.AddComponent<NotificationManager>();
+    eng::DontDestroyOnLoad(notifications);
+  }
   if (!AttributionManager::Instance()) {
     eng::GameObject& attribution = eng::GameObject::Create("AttributionManager");
     attribution.AddComponent<AttributionManager>();
@@ -39,6 +50,20 @@ void AddPerScene() {
   services.AddComponent<InterstitialTimer>();
   services.AddComponent<EventSender>();
   services.AddComponent<RewardIntegrator>();
+  services.AddComponent<StoreReviewManager>();
+  services.AddComponent<RatingDialogShower>();
+}
+
+void Connect(const std::string& configUrl) {
+  EventSender::SetSaveStore([] { return &SaveStore(); });
+  StoreReviewManager::SetSaveStoreAccess([] { return &SaveStore(); });
+  RatingDialogShower::SetSettingsStoreAccess([] { return &SettingsStore(); });
+  RemoteConfigSettings::Current().sourceUrl = configUrl;
+}
+
+void OnApplicationPause(bool paused) {
+  if (AttributionManager* a = AttributionManager::Instance()) a->OnApplicationPause(paused);
+  if (NotificationManager* n = NotificationManager::Singleton()) n->OnApplicationPause(paused);
 }
 
 }  // namespace mischief::SceneServices

@@ -1,4 +1,5 @@
 #pragma once
+#include <string>
 
 namespace mischief {
 
@@ -9,6 +10,11 @@ namespace mischief {
 namespace SceneServices {
 void AddSurviving();
 void AddPerScene();
+// Hands the game's stores to the services that keep counters and flags in them (services do
+// not see game/core themselves) and points the configuration fetch at its source.
+void Connect(const std::string& configUrl);
+// The app went to the background (true) or came back (false), as a phone reports it.
+void OnApplicationPause(bool paused);
 }  // namespace SceneServices
 
 }  // namespace mischief

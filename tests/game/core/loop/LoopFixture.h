@@ -24,6 +24,7 @@
 #include "game/core/KindStageManager.h"
 #include "game/core/LoopManager.h"
 #include "game/core/ProgressValues.h"
+#include "game/core/SceneServices.h"
 #include "game/core/Scenes.h"
 #include "game/core/Stores.h"
 #include "game/services/AdInProgressFlag.h"
@@ -81,7 +82,7 @@ class LoopFixture : public ::testing::Test {
     Stores::Open(dir);
     AdInProgressFlag::_IsAd = false;
     AnalyticsStandIn::Get().Configure({dir, "", 50, 10.0});
-    EventSender::SetSaveStore([] { return &SaveStore(); });
+    SceneServices::Connect("");
     AdStandInSettings ads;
     ads.loadLatencySeconds = 0.1;
     AdNetworkStandIn::SetDefaultSettings(ads);
