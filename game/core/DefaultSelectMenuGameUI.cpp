@@ -1,0 +1,204 @@
+#include "game/core/DefaultSelectMenuGameUI.h"
+
+#include "engine/scene/Log.h"
+#include "engine/scene/World.h"
+#include "engine/tween/Tween.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/RectTransform.h"
+#include "game/core/UiKit.h"
+#include "game/services/RemoteConfigDataStore.h"
+#include "game/services/RewardIntegrator.h"
+
+namespace mischief {
+
+void DefaultSelectMenuGameUI::Awake() {
+  if (wired_) return;
+  wired_ = true;
+  if (eng::Button* next = nextBtn.Get()) {
+    next->gameObject().SetActive(false);
+    next->onClick.AddListener([this] { NextBtnClick.OnNext(true); }, LifeToken());
+  }
+}
+
+bool DefaultSelectMenuGameUI::NeedsReward(const SelectableElement& item) {
+  if (!item.isRewardedAds) return false;
+  const RemoteConfigDataStore* config = RemoteConfigDataStore::Instance();
+  return config ? config->MinigameReward.Value : true;
+}
+
+ButtonElement* DefaultSelectMenuGameUI::AddButton(SelectableElement& item) {
+  eng::GameObject* root = buttonRoot.Get();
+  if (!root) {
+    eng::LogLine("Item menu: no button root, no buttons made");
+    return nullptr;
+  }
+  const eng::Template& tmpl = btnPrefab ? btnPrefab : ButtonElement::DefaultTemplate();
+  eng::GameObject& copy = tmpl.Instantiate(&root->transform());
+  ButtonElement* element = copy.GetComponent<ButtonElement>();
+  if (!element) {
+    eng::LogLine("Item menu: the button template " + tmpl.path() + " has no ButtonElement");
+    eng::DestroyNow(copy);
+    return nullptr;
+  }
+  copy.SetActive(true);
+  if (eng::Image* picture = element->thumnail.Get()) {
+    picture->sprite = item.thumnail;
+    picture->color = item.thumnailColor;
+  }
+  element->_adTapped = !NeedsReward(item);
+  if (eng::GameObject* mark = element->adMark.Get()) mark->SetActive(!element->_adTapped);
+  selectableElementList.emplace_back(element);
+  return element;
+}
+
+void DefaultSelectMenuGameUI::SetButton(const std::vector<SelectableElement*>& elements,
+                                        bool isStay) {
+  selectableElementList.clear();
+  std::vector<ButtonElement*> row;
+  for (SelectableElement* item : elements) {
+    if (!item) continue;
+    if (ButtonElement* element = AddButton(*item)) {
+      Subscribe(*element, *item, isStay, false);
+      row.push_back(element);
+    }
+  }
+  LayOutRow(row);
+}
+
+void DefaultSelectMenuGameUI::SetButtonHideWhenClick(
+    const std::vector<SelectableElement*>& elements, const eng::Camera& cam) {
+  selectableElementList.clear();
+  eng::GameObject* root = buttonRoot.Get();
+  auto* rootRect = root ? root->GetComponent<eng::RectTransform>() : nullptr;
+  for (SelectableElement* item : elements) {
+    if (!item) continue;
+    ButtonElement* element = AddButton(*item);
+    if (!element) continue;
+    if (auto* rect = element->gameObject().GetComponent<eng::RectTransform>(); rect && rootRect) {
+      const eng::Vec3 screen = cam.WorldToScreenPoint(item->transform().position());
+      rect->anchorMin = rect->anchorMax = rootRect->pivot;
+      rect->anchoredPosition = rootRect->ScreenToLocal(eng::Vec2(screen.x, screen.y));
+    }
+    Subscribe(*element, *item, true, true);
+  }
+}
+
+void DefaultSelectMenuGameUI::LayOutRow(const std::vector<ButtonElement*>& row) {
+  if (row.empty()) return;
+  std::vector<eng::RectTransform*> rects;
+  float width = 0.0f;
+  for (ButtonElement* e : row)
+    if (auto* rect = e->gameObject().GetComponent<eng::RectTransform>()) {
+      rects.push_back(rect);
+      width += rect->sizeDelta.x;
+    }
+  width += BUTTON_SPACING * static_cast<float>(rects.size() > 0 ? rects.size() - 1 : 0);
+  float x = -width / 2.0f;
+  for (eng::RectTransform* rect : rects) {
+    rect->anchorMin = rect->anchorMax = eng::Vec2(0.5f);
+    rect->pivot = eng::Vec2(0.5f);
+    rect->anchoredPosition = eng::Vec2(x + rect->sizeDelta.x / 2.0f, 0.0f);
+    x += rect->sizeDelta.x + BUTTON_SPACING;
+  }
+}
+
+void DefaultSelectMenuGameUI::Subscribe(ButtonElement& element, SelectableElement& item,
+                                        bool isStay, bool hideButton) {
+  eng::Ref<ButtonElement> elementRef(&element);
+  eng::Ref<SelectableElement> itemRef(&item);
+  element.OnTouch.Where([](bool pressed) { return !pressed; })
+      .Subscribe([this, elementRef, itemRef, isStay, hideButton] {
+        ButtonElement* e = elementRef.Get();
+        if (!e || !itemRef) return;
+        if (e->_adTapped) {
+          Choose(elementRef, itemRef, isStay, hideButton);
+          return;
+        }
+        auto grant = [this, elementRef, itemRef, isStay, hideButton] {
+          ButtonElement* paid = elementRef.Get();
+          if (!paid || !itemRef) return;
+          paid->_adTapped = true;
+          if (eng::GameObject* mark = paid->adMark.Get()) mark->SetActive(false);
+          Choose(elementRef, itemRef, isStay, hideButton);
+        };
+        if (RewardIntegrator* rewards = RewardIntegrator::Instance()) {
+          rewards->ShowReward(grant, *this);
+        } else {
+          // No ad service in this scene: as with no video ready, the item is given.
+          eng::LogLine("Item menu: no reward service, paid item given");
+          grant();
+        }
+      })
+      .AddTo(*this);
+}
+
+void DefaultSelectMenuGameUI::Choose(const eng::Ref<ButtonElement>& element,
+                                     const eng::Ref<SelectableElement>& item, bool isStay,
+                                     bool hideButton) {
+  ButtonElement* e = element.Get();
+  if (!e) return;
+  if (!hideButton) UncheckAll();
+  if (eng::Image* tick = e->checkImage.Get()) tick->gameObject().SetActive(true);
+  if (hideButton)
+    e->gameObject().SetActive(false);
+  else if (!isStay)
+    Hide();
+  OnItemSelected.OnNext(item);
+}
+
+void DefaultSelectMenuGameUI::Hide() {
+  if (eng::GameObject* root = buttonRoot.Get()) root->SetActive(false);
+}
+
+void DefaultSelectMenuGameUI::Show() {
+  if (eng::GameObject* root = buttonRoot.Get()) root->SetActive(true);
+}
+
+void DefaultSelectMenuGameUI::ShowNextBtn(bool isShow) {
+  if (eng::Button* next = nextBtn.Get()) next->gameObject().SetActive(isShow);
+}
+
+void DefaultSelectMenuGameUI::UncheckAll() {
+  for (const auto& ref : selectableElementList)
+    if (ButtonElement* e = ref.Get())
+      if (eng::Image* tick = e->checkImage.Get()) tick->gameObject().SetActive(false);
+}
+
+void DefaultSelectMenuGameUI::HideBtnAnimation() {
+  eng::GameObject* root = buttonRoot.Get();
+  auto* rect = root ? root->GetComponent<eng::RectTransform>() : nullptr;
+  if (!rect) return;
+  eng::Ref<eng::RectTransform> ref(rect);
+  eng::Tween::To([ref] { return ref ? ref->anchoredPosition.y : 0.0f; },
+                 [ref](float y) {
+                   if (ref) ref->anchoredPosition.y = y;
+                 },
+                 HIDDEN_Y, HIDE_SECONDS)
+      .SetDelay(HIDE_DELAY)
+      .SetLink(*rect);
+}
+
+DefaultSelectMenuGameUI& DefaultSelectMenuGameUI::Create(eng::GameObject& parent,
+                                                         bool withNextButton, int sortOrder) {
+  eng::World::DeferAwake defer(eng::World::Current());
+  eng::GameObject& canvasGo = eng::GameObject::Create("ItemMenu", &parent.transform());
+  auto& canvas = canvasGo.AddComponent<eng::Canvas>();
+  canvas.sortOrder = sortOrder;
+  canvas.matchWidthOrHeight = 0.5f;
+
+  eng::GameObject& row = eng::CreateUiObject("ItemMenuButtons", canvasGo);
+  UiKit::Place(row, eng::Vec2(0.5f, 0.0f), eng::Vec2(0.0f, 150.0f),
+               eng::Vec2(1000.0f, ButtonElement::DEFAULT_SIZE), eng::Vec2(0.5f, 0.0f));
+
+  auto& menu = canvasGo.AddComponent<DefaultSelectMenuGameUI>();
+  menu.buttonRoot = &row;
+  if (withNextButton) {
+    eng::Button& next = UiKit::CreateButton("ItemMenuNext", canvasGo, "NEXT", UiKit::BUTTON_GREEN);
+    UiKit::Place(next.gameObject(), eng::Vec2(0.5f, 0.0f), eng::Vec2(0.0f, 440.0f),
+                 eng::Vec2(460.0f, 150.0f), eng::Vec2(0.5f, 0.0f));
+    menu.nextBtn = &next;
+  }
+  return menu;
+}
+
+}  // namespace mischief

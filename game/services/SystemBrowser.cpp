@@ -1,0 +1,98 @@
+#include "game/services/SystemBrowser.h"
+
+#include <fcntl.h>
+#include <spawn.h>
+#include <sys/wait.h>
+
+#include <cctype>
+#include <cstring>
+#include <thread>
+
+#include "engine/scene/Log.h"
+
+extern char** environ;
+
+namespace mischief::SystemBrowser {
+
+namespace {
+
+constexpr size_t MAX_URL_LENGTH = 2048;
+
+bool StartsWithNoCase(std::string_view text, std::string_view prefix) {
+  if (text.size() < prefix.size()) return false;
+  for (size_t i = 0; i < prefix.size(); ++i)
+    if (std::tolower(static_cast<unsigned char>(text[i])) != prefix[i]) return false;
+  return true;
+}
+
+// Starts `xdg-open <url>` and reaps it in the background so no zombie is left behind.
+bool SpawnXdgOpen(const std::string& url) {
+  posix_spawn_file_actions_t actions;
+  posix_spawn_file_actions_init(&actions);
+  posix_spawn_file_actions_addopen(&actions, 0, "/dev/null", O_RDONLY, 0);
+  std::string program = "xdg-open";
+  std::string argument = url;
+  char* argv[] = {program.data(), argument.data(), nullptr};
+  pid_t pid = 0;
+  const int rc = posix_spawnp(&pid, "xdg-open", &actions, nullptr, argv, environ);
+  posix_spawn_file_actions_destroy(&actions);
+  if (rc != 0) {
+    eng::LogLine(std::string("Cannot start xdg-open: ") + std::strerror(rc));
+    return false;
+  }
+  std::thread([pid] { waitpid(pid, nullptr, 0); }).detach();
+  return true;
+}
+
+// The address as it may appear in a log line: unprintable bytes become '?', and it is cut short.
+std::string Printable(std::string_view url) {
+  std::string out;
+  for (char c : url.substr(0, 200)) {
+    const auto u = static_cast<unsigned char>(c);
+    out += (u < 0x20 || u >= 0x7F) ? '?' : c;
+  }
+  return out;
+}
+
+Launcher& CurrentLauncher() {
+  static Launcher launcher;
+  return launcher;
+}
+
+}  // namespace
+
+std::optional<std::string> RefuseReason(std::string_view url) {
+  if (url.empty()) return "empty address";
+  if (url.size() > MAX_URL_LENGTH) return "address too long";
+  for (char c : url) {
+    const auto u = static_cast<unsigned char>(c);
+    if (u <= 0x20 || u >= 0x7F) return "address has a space, control or non-ASCII character";
+  }
+  size_t prefix = 0;
+  if (StartsWithNoCase(url, "http://"))
+    prefix = 7;
+  else if (StartsWithNoCase(url, "https://"))
+    prefix = 8;
+  else
+    return "only http and https addresses are opened";
+  const std::string_view rest = url.substr(prefix);
+  const size_t hostEnd = rest.find_first_of("/?#");
+  if ((hostEnd == std::string_view::npos ? rest.size() : hostEnd) == 0)
+    return "address has no host";
+  return std::nullopt;
+}
+
+bool Open(const std::string& url) {
+  if (std::optional<std::string> why = RefuseReason(url)) {
+    eng::LogLine("Not opening '" + Printable(url) + "' in the browser: " + *why);
+    return false;
+  }
+  const Launcher& launcher = CurrentLauncher();
+  return launcher ? launcher(url) : SpawnXdgOpen(url);
+}
+
+void SetLauncher(Launcher launcher) {
+  CurrentLauncher() = std::move(launcher);
+}
+
+}  // namespace mischief::SystemBrowser
