@@ -8,6 +8,7 @@
 #include "game/core/KindRegistry.h"
 #include "game/core/LoopManager.h"
 #include "game/core/RankManager.h"
+#include "game/core/ResultScreenViews.h"
 #include "game/core/SceneServices.h"
 #include "game/core/Scenes.h"
 #include "game/core/StageManager.h"
@@ -107,12 +108,7 @@ void BuildClearCanvas(LoopManager& loop, eng::GameObject& coinIcon) {
   auto& particles = eng::AddParticlePreset(effect, eng::ParticlePreset::Confetti, false);
   loop._clearEff = &particles;
 
-  eng::GameObject& rankView = eng::CreateUiObject("_rankView", canvas);
-  UiKit::Place(rankView, Vec2(0.5f, 0.3f), Vec2(0), Vec2(900, 160));
-  auto& rank = canvas.AddComponent<RankManager>();
-  rank._rankView = &rankView;
-  rankView.SetActive(false);
-  loop._rankManager = &rank;
+  loop._rankManager = &BuildRankView(canvas);
   canvas.SetActive(false);
 }
 
@@ -122,29 +118,22 @@ void BuildFailerCanvas(LoopManager& loop) {
   eng::Image& dim = UiKit::CreatePanel("FailDim", canvas, eng::Color(0, 0, 0, 0.45f), 0);
   dim.gameObject().GetComponent<eng::RectTransform>()->Stretch();
 
-  eng::Image& panel = UiKit::CreatePanel("FailurePanel", canvas, eng::Color(0.16f, 0.18f, 0.26f, 0.95f), 60);
-  UiKit::Place(panel.gameObject(), Vec2(0.5f, 0.5f), Vec2(0), Vec2(900, 1000));
-  eng::Text& title = UiKit::CreateText("FailTitle", panel.gameObject(), "Failed...", 120,
-                                       eng::Color(1.0f, 0.45f, 0.4f, 1));
-  UiKit::Place(title.gameObject(), Vec2(0.5f, 1), Vec2(0, -130), Vec2(800, 160));
-
   eng::Ref<LoopManager> self(&loop);
-  auto add = [&](const char* name, const char* label, eng::Color color, float y, bool paid,
-                 void (LoopManager::*fn)()) {
-    eng::Button& b = UiKit::CreateButton(name, panel.gameObject(), label, color);
-    UiKit::Place(b.gameObject(), Vec2(0.5f, 1), Vec2(0, y), Vec2(640, 150));
-    if (paid) UiKit::AddRewardMark(b);
-    b.onClick.AddListener([self, fn] { if (self) ((*self).*fn)(); }, loop.LifeToken());
+  FailureChoices choices;
+  choices.retry = [self] {
+    if (self) self->OnClickRetryScene();
   };
-  add("OnClickRetryScene", "Retry", UiKit::BUTTON_GREEN, -330, false, &LoopManager::OnClickRetryScene);
-  add("OnClickRetryWithAdScene", "Retry+", UiKit::BUTTON_BLUE, -510, true,
-      &LoopManager::OnClickRetryWithAdScene);
-  add("OnClickSkipScene", "Skip level", UiKit::BUTTON_ORANGE, -690, true, &LoopManager::OnClickSkipScene);
-  add("OnClickNoTnx", "No thanks", UiKit::BUTTON_GREY, -870, false, &LoopManager::OnClickNoTnx);
-
-  auto& failure = canvas.AddComponent<FailurePanelManager>();
-  failure._panel = &panel.gameObject();
-  loop._failurePanelManager = &failure;
+  choices.retryWithAd = [self] {
+    if (self) self->OnClickRetryWithAdScene();
+  };
+  choices.skip = [self] {
+    if (self) self->OnClickSkipScene();
+  };
+  choices.noThanks = [self] {
+    if (self) self->OnClickNoTnx();
+  };
+  choices.owner = loop.LifeToken();
+  loop._failurePanelManager = &BuildFailurePanels(canvas, choices);
   canvas.SetActive(false);
 }
 

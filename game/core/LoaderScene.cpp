@@ -3,7 +3,11 @@
 #include "game/core/LoadSceneScript.h"
 #include "game/core/Scenes.h"
 #include "game/core/UiKit.h"
+#include <cstdlib>
+
 #include "game/core/SceneServices.h"
+#include "game/services/ConsentPanel.h"
+#include "game/services/GDPRManager.h"
 
 namespace mischief {
 
@@ -38,6 +42,13 @@ void BuildLoaderScene(eng::World&) {
   eng::GameObject& loader = eng::GameObject::Create("LoadSceneScript");
   auto& script = loader.AddComponent<LoadSceneScript>();
   script._progressBar = &bar;
+
+  // On the first start the consent panel holds the bar until the player agrees.
+  ConsentPanelOptions consent;
+  if (const char* terms = std::getenv("MISCHIEF_TERMS_URL")) consent.termsOfUseUrl = terms;
+  if (const char* privacy = std::getenv("MISCHIEF_PRIVACY_URL")) consent.privacyPolicyUrl = privacy;
+  GDPRManager& gdpr = AddConsentPanel(consent);
+  gdpr.StopComponent.push_back(eng::Ref<eng::Component>(&script));
 }
 
 }  // namespace mischief

@@ -5,6 +5,8 @@
 #include "game/core/Stores.h"
 #include "game/services/AttributionManager.h"
 #include "game/services/DesktopRemoteConfigService.h"
+#include "game/services/GDPRManager.h"
+#include "game/services/HapticActiveManager.h"
 #include "game/services/NotificationManager.h"
 #include "game/services/RatingDialogShower.h"
 #include "game/services/StoreReviewManager.h"
@@ -38,6 +40,11 @@ void AddSurviving() {
     notifications.AddComponent<NotificationManager>();
     eng::DontDestroyOnLoad(notifications);
   }
+  if (!HapticActiveManager::Instance()) {
+    eng::GameObject& haptics = eng::GameObject::Create("HapticActiveManager");
+    haptics.AddComponent<HapticActiveManager>();
+    eng::DontDestroyOnLoad(haptics);
+  }
   if (!AttributionManager::Instance()) {
     eng::GameObject& attribution = eng::GameObject::Create("AttributionManager");
     attribution.AddComponent<AttributionManager>();
@@ -57,6 +64,7 @@ void AddPerScene() {
 void Connect(const std::string& configUrl) {
   EventSender::SetSaveStore([] { return &SaveStore(); });
   StoreReviewManager::SetSaveStoreAccess([] { return &SaveStore(); });
+  GDPRManager::SetSaveStore([] { return &SaveStore(); });
   RatingDialogShower::SetSettingsStoreAccess([] { return &SettingsStore(); });
   RemoteConfigSettings::Current().sourceUrl = configUrl;
 }
