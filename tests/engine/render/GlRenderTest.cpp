@@ -138,14 +138,15 @@ class GlRenderTest : public ::testing::Test {
   } while (0)
 
 // The same image drawn one object at a time and instanced (the far boxes share a mesh and a
-// material, so instancing draws them at once).
+// material, so instancing draws them at once; without instancing they are merged into one
+// draw of pre-placed vertices).
 class LitSceneTest : public GlRenderTest, public ::testing::WithParamInterface<bool> {};
 
 TEST_P(LitSceneTest, LitPrimitivesWithFog) {
   renderer_->SetInstancing(GetParam());
   BuildLitScene();
   renderer_->Render(world_);
-  EXPECT_EQ(renderer_->stats().drawCalls, GetParam() ? 8 : 11);
+  EXPECT_EQ(renderer_->stats().drawCalls, 8);
   const PixelImage img = renderer_->ReadPixels();
   EXPECT_GOLDEN("lit_fog", img);
   // Sky at the top, ground at the bottom: nothing upside down.
@@ -250,6 +251,11 @@ TEST_F(GlRenderTest, RenderTargetCopiedThroughAMaterial) {
 // The projected point of a mesh vertex is where the renderer puts it, in a perspective camera
 // off to one side (a flip or an off-by-one viewport would move it).
 TEST_F(GlRenderTest, ProjectedVertexLandsOnItsPixel) {
+  // A full-window camera that draws nothing but its blue clear, under the one being checked, so
+  // every pixel has a known value (the window's own content is undefined).
+  Camera& under = AddCamera(Vec3(0, 0, -6), Vec3(0), Color(0, 0, 1, 1));
+  under.depth = -1;
+  under.cullingMask = 0;
   Camera& cam = AddCamera(Vec3(1, 2, -6), Vec3(0.5f, 0, 0), Color(0, 0, 0, 1));
   cam.rect = Vec4(0.25f, 0.0f, 0.75f, 1.0f);
   auto& quad =
@@ -267,8 +273,8 @@ TEST_F(GlRenderTest, ProjectedVertexLandsOnItsPixel) {
     EXPECT_EQ(At(img, int(in.x), int(in.y))[1], 255) << "vertex " << i;
     EXPECT_EQ(At(img, int(out.x), int(out.y))[1], 0) << "vertex " << i;
   }
-  // Left of the viewport nothing is drawn, not even the clear.
-  EXPECT_EQ(At(img, 10, 128)[3], 0);
+  // Left of the viewport the checked camera draws nothing, not even its clear.
+  EXPECT_EQ(At(img, 10, 128), (std::array<int, 4>{0, 0, 255, 255}));
 }
 
 TEST_F(GlRenderTest, CamerasOrderMasksAndPartialTextureUpload) {
