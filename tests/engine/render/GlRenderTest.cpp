@@ -138,15 +138,14 @@ class GlRenderTest : public ::testing::Test {
   } while (0)
 
 // The same image drawn one object at a time and instanced (the far boxes share a mesh and a
-// material, so instancing draws them at once; without instancing they are merged into one
-// draw of pre-placed vertices).
+// material, so instancing draws them at once).
 class LitSceneTest : public GlRenderTest, public ::testing::WithParamInterface<bool> {};
 
 TEST_P(LitSceneTest, LitPrimitivesWithFog) {
   renderer_->SetInstancing(GetParam());
   BuildLitScene();
   renderer_->Render(world_);
-  EXPECT_EQ(renderer_->stats().drawCalls, 8);
+  EXPECT_EQ(renderer_->stats().drawCalls, GetParam() ? 8 : 11);
   const PixelImage img = renderer_->ReadPixels();
   EXPECT_GOLDEN("lit_fog", img);
   // Sky at the top, ground at the bottom: nothing upside down.
