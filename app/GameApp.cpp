@@ -1,5 +1,7 @@
 #include "GameApp.h"
 
+#include "GameSetup.h"
+
 #include <chrono>
 #include <cstdio>
 #include <string>
@@ -20,6 +22,7 @@
 #include "game/automation/EventLog.h"
 #include "game/core/GameContent.h"
 #include "game/core/KindRegistry.h"
+#include "game/core/SceneServices.h"
 #include "game/core/Scenes.h"
 #include "game/core/Stores.h"
 #include "game/services/AdNetworkStandIn.h"
@@ -77,7 +80,7 @@ void SetUpServices(const Options& options) {
   AdNetworkStandIn::SetDefaultSettings(ads);
   ServiceKeys::Current() = ServiceKeys::FromEnvironment();
   AnalyticsStandIn::Get().Configure({eng::DataDirectory(), "", 50, 10.0});
-  EventSender::SetSaveStore([] { return &SaveStore(); });
+  SceneServices::Connect(options.configUrl);
 }
 
 void CreateSystems(eng::World& world) {
@@ -106,6 +109,7 @@ int RunGame(const Options& options) {
     LogEvent("log", {{"text", std::string(line)}});
   });
 
+  RegisterKinds();
   try {
     GameContent::Load();
     ApplyContentFilters(options);
@@ -142,12 +146,10 @@ int RunGame(const Options& options) {
     }
     eng::Input& input = world.System<eng::Input>();
     window.onPointer = [&input](const eng::PointerEvent& e) { input.Inject(e); };
-    window.onBackground = [](bool background) {
-      if (AttributionManager* a = AttributionManager::Instance()) a->OnApplicationPause(background);
-    };
+    window.onBackground = [](bool background) { SceneServices::OnApplicationPause(background); };
     world.OnSceneLoaded([](const std::string& name) { LogEvent("scene", {{"name", name}}); });
 
-    RegisterScenes(world);
+    RegisterGameScenes(world);
     world.LoadSceneNow(LOADER_SCENE);
 
     const double limit = options.seconds.value_or(

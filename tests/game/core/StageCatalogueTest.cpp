@@ -36,9 +36,9 @@ TEST(StageCatalogueTest, LoadsEntriesDataSetsAndNamedFiles) {
 }
 
 TEST(StageCatalogueTest, ShippedCatalogueLoads) {
-  StageCatalogue c = LoadStageCatalogue(MISCHIEF_SOURCE_DIR "/assets/catalogue.json",
-                                        [](StageType) { return false; });
-  EXPECT_TRUE(c.stages.empty());  // no kind exists yet; each mini-game adds its entries
+  // Every shipped entry passes the checks; each mini-game's own tests check its entries' data.
+  StageCatalogue c = LoadStageCatalogue(MISCHIEF_SOURCE_DIR "/assets/catalogue.json");
+  EXPECT_FALSE(c.stages.empty());
 }
 
 TEST(StageCatalogueTest, ErrorsNameTheFileTheEntryAndTheField) {

@@ -1,0 +1,21 @@
+#include "game/minigames/buttslap/ButtSlapAutoplay.h"
+
+#include "engine/scene/Screen.h"
+#include "game/core/BaseGameManager.h"
+
+namespace mischief::buttslap {
+
+void ButtSlapAutoplay::Step(eng::World&, AutoplayFinger& finger) {
+  constexpr int RETAP_FRAMES = 30;
+  const BaseGameManager* game = BaseGameManager::Instance();
+  if (!game || game->gameState() != GameState::Playing || finger.IsDown()) return;
+  if (cooldown_ > 0) {
+    --cooldown_;
+    return;
+  }
+  // Below the gauge, clear of the buttons in the screen's corners.
+  finger.Tap(eng::Vec2(eng::Screen::Width() * 0.5f, eng::Screen::Height() * 0.6f));
+  cooldown_ = RETAP_FRAMES;
+}
+
+}  // namespace mischief::buttslap

@@ -1,0 +1,142 @@
+#include "game/minigames/buttslap/ButtSlapGameManager.h"
+
+#include <string>
+
+#include "engine/scene/Log.h"
+#include "engine/tween/Ease.h"
+#include "engine/tween/Tweens.h"
+#include "game/core/EffectManager.h"
+#include "game/core/LoopManager.h"
+#include "game/minigames/buttslap/ButtSlapAnimations.h"
+
+namespace mischief::buttslap {
+
+namespace P = ButtSlapParams;
+
+namespace {
+// Shows variants[index] alone and returns it; an index out of range takes the first variant.
+eng::Ref<eng::Animator> ChooseVariant(const std::vector<eng::Ref<eng::Animator>>& variants,
+                                      int index, const char* what) {
+  if (variants.empty()) return {};
+  if (index < 0 || index >= static_cast<int>(variants.size())) {
+    eng::LogLine("ButtSlap: " + std::string(what) + " " + std::to_string(index) +
+                 " out of range; using 0");
+    index = 0;
+  }
+  for (const auto& v : variants)
+    if (v) v->gameObject().SetActive(false);
+  const eng::Ref<eng::Animator>& chosen = variants[static_cast<size_t>(index)];
+  if (chosen) chosen->gameObject().SetActive(true);
+  return chosen;
+}
+}  // namespace
+
+ButtSlapGameManager* ButtSlapGameManager::GetInstance() {
+  return dynamic_cast<ButtSlapGameManager*>(BaseGameManager::Instance());
+}
+
+void ButtSlapGameManager::Awake() {
+  BaseGameManager::Awake();
+  if (tutorial) tutorial->SetActive(false);
+  if (timer) timer->gameObject().SetActive(false);
+  StartGame();
+  if (!dragHandler)
+    if (LoopManager* loop = LoopManager::Singleton.Get()) dragHandler = loop->dragHandler;
+}
+
+void ButtSlapGameManager::Init(const dataset::ButtSlap& data) {
+  rivalAnim = ChooseVariant(rivalAnims, data.TargetIndex, "TargetIndex");
+  playerAnim = ChooseVariant(playerAnims, data.PlayerIndex, "PlayerIndex");
+}
+
+void ButtSlapGameManager::Trigger(const eng::Ref<eng::Animator>& anim, const char* trigger) {
+  if (anim) anim->SetTrigger(trigger);
+}
+
+eng::Coroutine ButtSlapGameManager::DelayStartGame() {
+  co_await eng::Wait(OPENING_WAIT);
+  Trigger(rivalAnim, P::GIRL_WALK);
+  Trigger(playerAnim, P::BOY_WALK);
+  if (bgMover) bgMover->isRunning = true;
+  if (playerRoot && victimRoot)
+    eng::Tweens::MoveX(*playerRoot, victimRoot->position().x - BEHIND_VICTIM, WALK_UP_DURATION)
+        .SetLink(*this);
+  co_await eng::Wait(PLAY_AFTER_WALK_START);
+
+  if (tutorial) tutorial->SetActive(true);
+  if (timer) timer->gameObject().SetActive(true);
+  if (dragHandler) {
+    dragHandler->OnTouchStart()
+        .Subscribe([this](const eng::Vec3&) { OnPointerDown(); })
+        .AddTo(*this);
+    dragHandler->OnTouchEnd().Subscribe([this](const eng::Vec3&) { OnPointerUp(); }).AddTo(*this);
+  }
+  SetGameState(GameState::Playing);
+  if (timer) timer->isStarted = true;
+}
+
+void ButtSlapGameManager::OnPointerDown() {
+  if (IsPlaying()) isClicked = true;
+}
+
+void ButtSlapGameManager::OnPointerUp() {
+  if (!isClicked || !IsPlaying()) return;
+  if (tutorial) tutorial->SetActive(false);
+  StartCoroutine(Slap());
+}
+
+eng::Coroutine ButtSlapGameManager::Slap() {
+  SetGameState(GameState::PreGameOver);
+  if (timer) timer->isStarted = false;
+
+  Trigger(playerAnim, P::SPANK);
+  // Without a player animator (a template fault) the prank goes on rather than wait forever.
+  co_await eng::Until(
+      [this] { return !playerAnim || playerAnim->GetCurrentStateInfo().IsName(P::SPANK); });
+  if (timer) timer->gameObject().SetActive(false);
+  co_await eng::Until([this] {
+    if (!playerAnim) return true;
+    const eng::AnimatorStateInfo s = playerAnim->GetCurrentStateInfo();
+    // Once the state has been left its 80 % has passed too.
+    return !s.IsName(P::SPANK) || s.normalizedTime > SPANK_HIT_TIME;
+  });
+
+  Trigger(rivalAnim, P::LOOK_BACK);
+  if (bgMover) bgMover->isRunning = false;
+  if (boomEffect) boomEffect->Play();
+  if (camAngle1) camAngle1->SetActive(false);
+  if (playerRoot) {
+    eng::Tweens::MoveX(*playerRoot, playerRoot->position().x + RUN_OFF_DISTANCE, RUN_OFF_DURATION)
+        .SetEase(eng::Ease::Linear)
+        .SetLink(*this)
+        .OnComplete([this] {
+          if (playerRoot)
+            eng::Tweens::Rotate(*playerRoot, eng::Vec3(0, PLAYER_CHEER_YAW, 0),
+                                PLAYER_TURN_DURATION)
+                .SetLink(*this);
+          Trigger(playerAnim, P::WIN);
+          WinGame(0.0f);
+        });
+  } else {
+    WinGame(RUN_OFF_DURATION);
+  }
+
+  co_await eng::Wait(ANGRY_DELAY);
+  Trigger(rivalAnim, P::ANGRY);
+  if (victimRoot)
+    eng::Tweens::Rotate(*victimRoot, eng::Vec3(0, VICTIM_ANGRY_YAW, 0), VICTIM_TURN_DURATION)
+        .SetLink(*this);
+}
+
+void ButtSlapGameManager::WinGame(float delay) {
+  StartCoroutine(WinSequence(delay));
+  SetGameState(GameState::Win);
+}
+
+eng::Coroutine ButtSlapGameManager::WinSequence(float delay) {
+  co_await eng::Wait(delay);
+  if (EffectManager* effects = EffectManager::Singleton.Get()) effects->PlayConfetti();
+  ScheduleClear(CLEAR_REPORT_DELAY);
+}
+
+}  // namespace mischief::buttslap
