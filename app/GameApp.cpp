@@ -1,10 +1,13 @@
 #include "GameApp.h"
 
-#include "GameSetup.h"
+#include "GameModules.h"
 
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
+#include <optional>
 #include <string>
+#include <thread>
 
 #include "engine/anim/AnimationSystem.h"
 #include "engine/fx/ParticleSimulation.h"
@@ -19,7 +22,9 @@
 #include "engine/time/Random.h"
 #include "engine/tween/TweenSystem.h"
 #include "engine/ui/UiSystem.h"
+#include "game/automation/AutomationSession.h"
 #include "game/automation/EventLog.h"
+#include "game/automation/InputScript.h"
 #include "game/core/GameContent.h"
 #include "game/core/KindRegistry.h"
 #include "game/core/SceneServices.h"
@@ -49,8 +54,8 @@ void ApplyContentFilters(const Options& options) {
       std::string valid;
       for (const KindModule& m : KindRegistry::All())
         valid += (valid.empty() ? "" : ", ") + std::string(StageTypeName(m.type));
-      throw ContentError{"--kind: unknown kind '" + options.kind + "'; valid kinds: " +
-                         (valid.empty() ? "(none in this build)" : valid)};
+      throw ContentError{"--kind: unknown kind '" + options.kind +
+                         "'; valid kinds: " + (valid.empty() ? "(none in this build)" : valid)};
     }
     std::erase_if(catalogue.stages, [&](const StageData& s) { return s._type != *kind; });
     if (catalogue.stages.empty())
@@ -72,9 +77,9 @@ void SetUpServices(const Options& options) {
   ads.fillProbability = options.adFill;
   ads.showFailProbability = options.adShowFail;
   const std::string watch =
-      !options.adWatch.empty() ? options.adWatch
-                               : (options.headless || !options.screenshotFile.empty() ? "full"
-                                                                                       : "manual");
+      !options.adWatch.empty()
+          ? options.adWatch
+          : (options.headless || !options.screenshotFile.empty() ? "full" : "manual");
   ads.viewer = AdStandInSettings::ParseViewer(watch).value_or(AdViewer::Full);
   if (options.seed) ads.seed = *options.seed;
   AdNetworkStandIn::SetDefaultSettings(ads);
@@ -95,7 +100,23 @@ void CreateSystems(eng::World& world) {
 
 }  // namespace
 
+// The script or recording to play, read before anything starts so a bad one costs nothing.
+std::optional<InputScript> LoadScript(const Options& options) {
+  const std::string& path = !options.replayFile.empty() ? options.replayFile : options.scriptFile;
+  if (path.empty()) return std::nullopt;
+  return LoadInputScript(path);
+}
+
 int RunGame(const Options& options) {
+  std::optional<InputScript> script;
+  try {
+    script = LoadScript(options);
+  } catch (const ScriptError& e) {
+    std::fprintf(stderr, "mischief: %s: %s\n", options.replayFile.empty() ? "--script" : "--replay",
+                 e.message.c_str());
+    return 2;
+  }
+
   // Where progress lives, the seed, the log: all before anything reads them.
   if (!options.dataDir.empty()) eng::SetDataDirectoryOverride(options.dataDir);
   Stores::Open(eng::DataDirectory());
@@ -109,7 +130,7 @@ int RunGame(const Options& options) {
     LogEvent("log", {{"text", std::string(line)}});
   });
 
-  RegisterKinds();
+  RegisterGameModules();
   try {
     GameContent::Load();
     ApplyContentFilters(options);
@@ -123,10 +144,12 @@ int RunGame(const Options& options) {
   SetUpServices(options);
 
   const bool screenshot = !options.screenshotFile.empty();
+  // Screenshots need a GL context even headless: SDL's offscreen driver gives one.
+  const bool offscreen = screenshot || (script && script->NeedsScreenshots());
   eng::WindowOptions windowOptions;
-  windowOptions.mode = screenshot           ? eng::WindowMode::Offscreen
-                       : options.headless ? eng::WindowMode::Headless
-                                          : eng::WindowMode::Windowed;
+  windowOptions.mode = (options.headless || screenshot)
+                           ? (offscreen ? eng::WindowMode::Offscreen : eng::WindowMode::Headless)
+                           : eng::WindowMode::Windowed;
   eng::Window window;
   std::string error;
   if (!window.Open(windowOptions, &error)) {
@@ -136,7 +159,11 @@ int RunGame(const Options& options) {
   int code = 0;
   {
     eng::World world;
-    const bool fixed = options.headless || screenshot;
+    const bool windowed = !options.headless && !screenshot;
+    // Recording or replaying in the window runs on the fixed step too, paced to real time, so a
+    // session recorded there replays headless frame for frame.
+    const bool recording = !options.recordFile.empty() || !options.replayFile.empty();
+    const bool fixed = !windowed || recording;
     world.clock.mode = fixed ? eng::Clock::Mode::Fixed : eng::Clock::Mode::RealTime;
     CreateSystems(world);
     eng::Renderer renderer;
@@ -144,41 +171,92 @@ int RunGame(const Options& options) {
       std::fprintf(stderr, "mischief: %s\n", error.c_str());
       return 1;
     }
-    eng::Input& input = world.System<eng::Input>();
-    window.onPointer = [&input](const eng::PointerEvent& e) { input.Inject(e); };
-    window.onBackground = [](bool background) { SceneServices::OnApplicationPause(background); };
+
+    AutomationSession session(world);
+    if (!options.recordFile.empty() && !session.StartRecording(options.recordFile)) {
+      std::fprintf(stderr, "mischief: --record: cannot write %s\n", options.recordFile.c_str());
+      return 2;
+    }
+    const bool scripted = script.has_value();
+    if (script) session.SetScript(std::move(*script));
+    if (options.autoplay) session.Autoplay().SetOn(true);
+
+    auto render = [&] {
+      renderer.Render(world, &world.System<eng::UiSystem>().FrameBatch());
+      renderer.Finish();
+    };
+    if (window.hasGL()) {
+      session.screenshot = [&](const std::string& file, std::string* why) {
+        render();
+        if (window.SaveScreenshot(file)) return true;
+        *why = "cannot write the PNG";
+        return false;
+      };
+    }
+    window.onPointer = [&session](const eng::PointerEvent& e) { session.Inject(e); };
+    window.onBackground = [&session](bool background) { session.SetBackground(background); };
     world.OnSceneLoaded([](const std::string& name) { LogEvent("scene", {{"name", name}}); });
 
     RegisterGameScenes(world);
     world.LoadSceneNow(LOADER_SCENE);
 
+    // Headless runs end with their script, else after the default; a script still waiting then
+    // (on an event that never came) stops at the default too.
     const double limit = options.seconds.value_or(
-        screenshot ? options.screenshotAt : (options.headless ? HEADLESS_DEFAULT_SECONDS : 1e18));
+        screenshot ? options.screenshotAt : (windowed ? 1e18 : HEADLESS_DEFAULT_SECONDS));
+    const bool endWithScript = !windowed && scripted && !options.seconds && !screenshot;
+    // A run stuck in the background (a script that never comes back) still ends.
+    const double sessionLimit = limit * 2.0 + 60.0;
     std::string endReason = "quit";
-    if (fixed) {
-      while (world.clock.Time() + 1e-9 < limit) world.Frame();
-      endReason = "seconds";
-      if (screenshot) {
-        renderer.Render(world, &world.System<eng::UiSystem>().FrameBatch());
-        renderer.Finish();
+    bool shotTaken = false;
+    auto last = std::chrono::steady_clock::now();
+    for (;;) {
+      if (screenshot && !shotTaken && world.clock.Time() + 1e-9 >= options.screenshotAt) {
+        shotTaken = true;
+        render();
         if (!window.SaveScreenshot(options.screenshotFile)) {
           std::fprintf(stderr, "mischief: could not write %s\n", options.screenshotFile.c_str());
           code = 1;
         }
       }
-    } else {
-      auto last = std::chrono::steady_clock::now();
-      while (window.PollEvents()) {
-        const auto now = std::chrono::steady_clock::now();
-        world.Frame(std::chrono::duration<double>(now - last).count());
+      if (world.clock.Time() + 1e-9 >= limit || session.SessionTime() >= sessionLimit) {
+        endReason = "seconds";
+        break;
+      }
+      if (endWithScript && session.ScriptDone()) {
+        endReason = "script";
+        break;
+      }
+      if (windowed && !window.PollEvents()) break;
+      session.BeforeFrame();
+      if (session.QuitRequested()) {
+        endReason = session.QuitReason();
+        break;
+      }
+      double realSeconds = 0.0;
+      if (windowed) {
+        auto now = std::chrono::steady_clock::now();
+        if (fixed) {
+          const auto due = last + std::chrono::duration_cast<std::chrono::steady_clock::duration>(
+                                      std::chrono::duration<double>(world.clock.fixedFrameTime));
+          if (now < due) {
+            std::this_thread::sleep_until(due);
+            now = std::chrono::steady_clock::now();
+          }
+        }
+        realSeconds = std::chrono::duration<double>(now - last).count();
         last = now;
+      }
+      world.Frame(realSeconds);
+      session.AfterFrame(realSeconds);
+      if (windowed) {
         renderer.Render(world, &world.System<eng::UiSystem>().FrameBatch());
         window.SwapBuffers();
-        if (world.clock.Time() >= limit) {
-          endReason = "seconds";
-          break;
-        }
       }
+    }
+    if (!session.Finish(endReason)) {
+      std::fprintf(stderr, "mischief: --record: could not write %s\n", options.recordFile.c_str());
+      code = 2;
     }
     LogEvent("end", {{"reason", endReason}});
   }

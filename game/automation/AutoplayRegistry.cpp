@@ -10,13 +10,21 @@ std::map<std::string, Factory>& Factories() {
 }
 }  // namespace
 
-void Register(const std::string& name, Factory factory) { Factories()[name] = std::move(factory); }
+// An empty factory takes the name out again (tests swap strategies in and out).
+void Register(const std::string& name, Factory factory) {
+  if (factory)
+    Factories()[name] = std::move(factory);
+  else
+    Factories().erase(name);
+}
 
 std::unique_ptr<AutoplayStrategy> Create(const std::string& name) {
   auto it = Factories().find(name);
   return it == Factories().end() ? nullptr : it->second();
 }
 
-bool Has(const std::string& name) { return Factories().count(name) != 0; }
+bool Has(const std::string& name) {
+  return Factories().count(name) != 0;
+}
 
 }  // namespace mischief::AutoplayRegistry

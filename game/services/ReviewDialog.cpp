@@ -66,9 +66,9 @@ ReviewDialog& ReviewDialog::Open(std::function<void(const std::string&)> closed)
     return &go.AddComponent<eng::Button>();
   };
   dialog.rate_ =
-      button("Rate", RATE_LABEL, {-200.0f, -190.0f}, eng::Color(1.0f, 0.78f, 0.2f, 1.0f));
+      button("ReviewRate", RATE_LABEL, {-200.0f, -190.0f}, eng::Color(1.0f, 0.78f, 0.2f, 1.0f));
   dialog.later_ =
-      button("Later", LATER_LABEL, {200.0f, -190.0f}, eng::Color(0.85f, 0.85f, 0.88f, 1.0f));
+      button("ReviewLater", LATER_LABEL, {200.0f, -190.0f}, eng::Color(0.85f, 0.85f, 0.88f, 1.0f));
   eng::Ref<ReviewDialog> self(&dialog);
   dialog.rate_->onClick.AddListener([self] {
     if (self) self->Close("rate");

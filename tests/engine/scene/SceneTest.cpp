@@ -174,9 +174,10 @@ TEST_F(SceneTest, SingletonForms) {
   auto& b = GameObject::Create("b").AddComponent<Probe>("b");
   Ref<Probe> slot;
   EXPECT_TRUE(RegisterFirstWins(slot, a));
+  Ref<Probe> bRef(&b);
   EXPECT_FALSE(RegisterFirstWins(slot, b));
   world.Frame();
-  EXPECT_FALSE(Ref<Probe>(&b));
+  EXPECT_FALSE(bRef);  // the duplicate destroyed itself
   Ref<Probe> cache;
   EXPECT_EQ(LookUpSingleton(cache), &a);
 }

@@ -1,4 +1,4 @@
-#include "GameSetup.h"
+#include "GameModules.h"
 
 #include "engine/scene/World.h"
 #include "game/core/Scenes.h"
@@ -7,7 +7,9 @@
 
 namespace mischief {
 
-void RegisterKinds() { RegisterButtSlap(); }
+void RegisterGameModules() {
+  RegisterButtSlap();
+}
 
 void RegisterGameScenes(eng::World& world) {
   RegisterScenes(world);

@@ -1,5 +1,4 @@
 #pragma once
-#include <string>
 
 namespace eng {
 class World;
@@ -7,8 +6,9 @@ class World;
 
 namespace mischief {
 
-// The mini-game kinds of this build: each registers its stage manager and its bot.
-void RegisterKinds();
+// Adds the mini-game kinds (stage managers, templates, autoplay strategies) that this build
+// carries. Runs before the catalogue is read: the catalogue may only name kinds added here.
+void RegisterGameModules();
 // Every scene of the game with its services: loader, game (with the town's shop button) and town.
 void RegisterGameScenes(eng::World& world);
 

@@ -1,0 +1,204 @@
+#include <gtest/gtest.h>
+
+#include "AppRun.h"
+
+namespace mischief::apptest {
+namespace {
+
+// GL through Mesa leaks a little at exit; only runs that render need this.
+constexpr const char* GL_ENV = "ASAN_OPTIONS=detect_leaks=0";
+// A first start asks for consent before the loader goes on; a finger accepts it.
+const std::string ACCEPT_CONSENT = "{\"on\":\"consent\",\"do\":\"press\",\"ui\":\"ConsentOK\"}\n";
+
+TEST(App, HeadlessRunLogsTheLoaderLevelOneAndTheEnd) {
+  TempDir d;
+  WriteFile(d / "consent.jsonl", ACCEPT_CONSENT);
+  const Result r = RunGame({"--headless", "--seconds", "8", "--seed", "3", "--data-dir", d / "data",
+                            "--log", d / "log.jsonl", "--script", d / "consent.jsonl"});
+  ASSERT_EQ(r.code, 0) << r.err;
+  const auto log = ReadLog(d / "log.jsonl");
+  ASSERT_GE(log.size(), 4u);
+  double lastT = 0;
+  int64_t lastF = 0;
+  for (const auto& e : log) {
+    ASSERT_TRUE(e.contains("t") && e.contains("f") && e.contains("ev")) << e.dump();
+    EXPECT_GE(e["t"].get<double>(), lastT);
+    EXPECT_GE(e["f"].get<int64_t>(), lastF);
+    lastT = e["t"].get<double>();
+    lastF = e["f"].get<int64_t>();
+  }
+  EXPECT_EQ(log.front()["ev"], "scene");
+  EXPECT_EQ(log.front()["name"], "LoaderScene");
+  EXPECT_EQ(log.front()["t"], 0.0);
+  auto find = [&](const std::string& ev) -> const nlohmann::json* {
+    for (const auto& e : log)
+      if (e["ev"] == ev && (ev != "scene" || e["name"] == "GameScene")) return &e;
+    return nullptr;
+  };
+  const nlohmann::json* game = find("scene");
+  ASSERT_NE(game, nullptr);
+  EXPECT_NEAR((*game)["t"].get<double>(), 5.7, 0.05);
+  const nlohmann::json* level = find("level_start");
+  ASSERT_NE(level, nullptr);
+  EXPECT_EQ((*level)["level"], 1);
+  EXPECT_TRUE(level->contains("entry") && level->contains("kind"));
+  EXPECT_GE((*level)["t"].get<double>(), (*game)["t"].get<double>());
+  EXPECT_EQ(log.back()["ev"], "end");
+  EXPECT_EQ(log.back()["reason"], "seconds");
+  EXPECT_EQ(log.back()["t"], 8.0);
+}
+
+TEST(App, HeadlessRunsEndWithTheirScriptElseAfterTenMinutes) {
+  TempDir d;
+  WriteFile(d / "short.jsonl", "{\"at\":2,\"do\":\"dump_ui\"}\n");
+  WriteFile(d / "quit.jsonl", "{\"at\":1,\"do\":\"quit\"}\n{\"at\":50,\"do\":\"dump_ui\"}\n");
+  struct Case {
+    std::vector<std::string> args;
+    std::string reason;
+    double t;
+  };
+  const std::vector<Case> cases = {
+      {{}, "seconds", 600.0},
+      {{"--script", d / "short.jsonl"}, "script", 2.017},  // its input gets one more frame
+      {{"--script", d / "short.jsonl", "--seconds", "3"}, "seconds", 3.0},
+      {{"--script", d / "quit.jsonl"}, "quit", 1.0},
+  };
+  for (const Case& c : cases) {
+    std::vector<std::string> args = {"--headless", "--data-dir", d / "data", "--log", "-"};
+    args.insert(args.end(), c.args.begin(), c.args.end());
+    const Result r = RunGame(args);
+    ASSERT_EQ(r.code, 0) << r.err;
+    const nlohmann::json end = nlohmann::json::parse(r.out.substr(r.out.rfind('{')));
+    EXPECT_EQ(end["ev"], "end");
+    EXPECT_EQ(end["reason"], c.reason) << c.args.size();
+    EXPECT_NEAR(end["t"].get<double>(), c.t, 1e-6) << c.reason;
+  }
+}
+
+TEST(App, ScriptStepsWriteUiAndErrorEvents) {
+  TempDir d;
+  WriteFile(d / "s.jsonl", ACCEPT_CONSENT +
+                               "{\"at\":6,\"do\":\"dump_ui\"}\n"
+                               "{\"at\":6,\"do\":\"press\",\"ui\":\"NotThere\"}\n"
+                               "{\"at\":6,\"do\":\"press\",\"ui\":\"_SkipBtn\"}\n");
+  const Result r = RunGame({"--headless", "--data-dir", d / "data", "--log", d / "log.jsonl",
+                            "--script", d / "s.jsonl", "--seconds", "7"});
+  ASSERT_EQ(r.code, 0) << r.err;
+  int ui = 0, errors = 0, cleared = 0;
+  for (const auto& e : ReadLog(d / "log.jsonl")) {
+    if (e["ev"] == "ui") {
+      ++ui;
+      bool skip = false;
+      for (const auto& el : e["elements"]) skip |= el["name"] == "_SkipBtn";
+      EXPECT_TRUE(skip);
+    }
+    if (e["ev"] == "error") {
+      ++errors;
+      EXPECT_EQ(e["text"], "press: no visible UI element named 'NotThere'");
+    }
+    cleared += e["ev"] == "cleared";
+  }
+  EXPECT_EQ(ui, 1);
+  EXPECT_EQ(errors, 1);
+  EXPECT_EQ(cleared, 1);
+}
+
+// A session recorded once and replayed in a fresh data directory gives the same log, byte for
+// byte: scripted input of every kind, the autoplay player's taps, the background, ads.
+TEST(App, ReplayOfARecordedSessionReproducesItsLogExactly) {
+  TempDir d;
+  WriteFile(d / "s.jsonl",
+            "{\"at\":1,\"do\":\"autoplay\",\"on\":true}\n"
+            "{\"at\":6,\"do\":\"dump_ui\"}\n"
+            "{\"at\":6.2,\"do\":\"tap\",\"x\":300,\"y\":1200}\n"
+            "{\"at\":6.5,\"do\":\"drag\",\"path\":[[100,1500],[900,1500],[900,400]],"
+            "\"duration\":0.4}\n"
+            "{\"at\":7,\"do\":\"press\",\"ui\":\"Missing\"}\n"
+            "{\"at\":7.1,\"do\":\"press\",\"ui\":\"_SkipBtn\"}\n"
+            "{\"on\":\"level_start\",\"do\":\"background\"}\n"
+            "{\"on\":\"level_start\",\"delay\":1.5,\"do\":\"foreground\"}\n"
+            "{\"at\":12,\"do\":\"down\",\"x\":500,\"y\":900,\"id\":1}\n"
+            "{\"at\":12.5,\"do\":\"up\",\"x\":520,\"y\":950,\"id\":1}\n");
+  const std::vector<std::string> common = {"--headless", "--seed", "11", "--seconds", "30"};
+  auto with = [&](std::vector<std::string> more) {
+    std::vector<std::string> args = common;
+    args.insert(args.end(), more.begin(), more.end());
+    return args;
+  };
+  Result r = RunGame(with({"--data-dir", d / "a", "--log", d / "a.jsonl", "--script", d / "s.jsonl",
+                           "--record", d / "rec.jsonl"}));
+  ASSERT_EQ(r.code, 0) << r.err;
+  r = RunGame({"--headless", "--seed", "11", "--data-dir", d / "b", "--log", d / "b.jsonl",
+               "--replay", d / "rec.jsonl"});
+  ASSERT_EQ(r.code, 0) << r.err;
+  const std::string original = ReadFile(d / "a.jsonl");
+  EXPECT_GT(original.size(), 1000u);
+  EXPECT_NE(original.find("\"ev\":\"error\""), std::string::npos);
+  EXPECT_NE(original.find("\"ev\":\"ui\""), std::string::npos);
+  EXPECT_EQ(original, ReadFile(d / "b.jsonl"));
+
+  // The autoplay flag alone, recorded and replayed.
+  r = RunGame(with(
+      {"--data-dir", d / "c", "--log", d / "c.jsonl", "--autoplay", "--record", d / "auto.jsonl"}));
+  ASSERT_EQ(r.code, 0) << r.err;
+  r = RunGame({"--headless", "--seed", "11", "--data-dir", d / "e", "--log", d / "e.jsonl",
+               "--replay", d / "auto.jsonl"});
+  ASSERT_EQ(r.code, 0) << r.err;
+  EXPECT_EQ(ReadFile(d / "c.jsonl"), ReadFile(d / "e.jsonl"));
+}
+
+TEST(App, BadArgumentsAndScriptsNameTheFlagFileAndLineAndExitWithTwo) {
+  TempDir d;
+  WriteFile(d / "bad.jsonl",
+            "{\"at\":1,\"do\":\"dump_ui\"}\n{\"at\":2,\"do\":\"tap\",\"x\":\"a\",\"y\":1}\n");
+  WriteFile(d / "notjson.jsonl", "{\"at\":1,\"do\":\"quit\"\n");
+  struct Case {
+    std::vector<std::string> args;
+    std::string message;
+  };
+  const std::vector<Case> cases = {
+      {{"--bogus"}, "unknown option --bogus"},
+      {{"--seconds", "soon"}, "--seconds: expected a number"},
+      {{"--seed"}, "--seed: missing value"},
+      {{"--ad-watch", "half"}, "--ad-watch: expected full or skip"},
+      {{"--script", d / "none.jsonl"}, "--script: " + d / "none.jsonl" + ": cannot read the file"},
+      {{"--script", d / "bad.jsonl"}, "--script: " + d / "bad.jsonl" + ":2: field 'x': expected"},
+      {{"--replay", d / "notjson.jsonl"},
+       "--replay: " + d / "notjson.jsonl" + ":1: not valid JSON"},
+      {{"--script", d / "bad.jsonl", "--replay", d / "bad.jsonl"}, "cannot be used together"},
+      {{"--record", d / "no/such/dir/r.jsonl"}, "--record: cannot write"},
+      {{"--log", d / "no/such/dir/l.jsonl"}, "--log: cannot write"},
+      {{"--kind", "NoSuchKind"}, "--kind: unknown kind 'NoSuchKind'; valid kinds:"},
+  };
+  for (const Case& c : cases) {
+    std::vector<std::string> args = {"--headless", "--seconds", "1", "--data-dir", d / "data"};
+    args.insert(args.end(), c.args.begin(), c.args.end());
+    const Result r = RunGame(args);
+    EXPECT_EQ(r.code, 2) << c.message;
+    EXPECT_NE(r.err.find(c.message), std::string::npos)
+        << "wanted: " << c.message << "\ngot: " << r.err;
+  }
+}
+
+TEST(App, ScreenshotsRenderHeadlessFromTheFlagAndFromAScriptStep) {
+  TempDir d;
+  WriteFile(d / "s.jsonl", "{\"at\":6,\"do\":\"screenshot\",\"file\":\"" + d / "step.png" +
+                               "\"}\n"
+                               "{\"at\":6,\"do\":\"screenshot\",\"file\":\"" +
+                               d / "no/dir/x.png" + "\"}\n");
+  Result r = RunGame(
+      {"--headless", "--data-dir", d / "data", "--log", d / "log.jsonl", "--script", d / "s.jsonl"},
+      GL_ENV);
+  ASSERT_EQ(r.code, 0) << r.err;
+  EXPECT_EQ(ReadFile(d / "step.png").substr(1, 3), "PNG");
+  const std::string log = ReadFile(d / "log.jsonl");
+  EXPECT_NE(log.find("\"text\":\"screenshot: could not write " + d / "no/dir/x.png"),
+            std::string::npos);
+
+  r = RunGame({"--data-dir", d / "data", "--screenshot", d / "at.png", "--at", "7"}, GL_ENV);
+  ASSERT_EQ(r.code, 0) << r.err;
+  EXPECT_EQ(ReadFile(d / "at.png").substr(1, 3), "PNG");
+}
+
+}  // namespace
+}  // namespace mischief::apptest
