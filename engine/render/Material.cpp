@@ -23,6 +23,7 @@ std::shared_ptr<Material> Material::Clone() const {
   copy->floats_ = floats_;
   copy->vectors_ = vectors_;
   copy->textures_ = textures_;
+  copy->matrices_ = matrices_;
   copy->keywords_ = keywords_;
   return copy;
 }
@@ -63,6 +64,14 @@ void Material::SetTexture(std::string_view prop, std::shared_ptr<Texture> tex) {
 }
 std::shared_ptr<Texture> Material::GetTexture(std::string_view prop) const {
   return Lookup(textures_, prop, nullptr);
+}
+
+void Material::SetMatrix(std::string_view prop, const Mat4& m) {
+  matrices_.insert_or_assign(std::string(prop), m);
+  ++version_;
+}
+Mat4 Material::GetMatrix(std::string_view prop) const {
+  return Lookup(matrices_, prop, Mat4(1.0f));
 }
 
 void Material::EnableKeyword(std::string_view kw) {

@@ -17,6 +17,17 @@ inline constexpr const char* UNLIT = "Unlit";
 inline constexpr const char* VERTEX_COLOR = "VertexColor";  // unlit, colour from the mesh
 inline constexpr const char* LIT_VERTEX_COLOR = "LitVertexColor";
 inline constexpr const char* COPY = "Copy";  // full-screen copy: _MainTex * _Color
+// Lit liquid filling its mesh up to a sloshing surface: "_FillAmount" (the level between
+// "_FillEmpty", default 1, and "_FillFull", default 0.5), "_WobbleX" / "_WobbleZ" (surface slope
+// along world x / z), "_Tint" (sides), "_TopColor" (surface), "_MainTex" blended in by
+// "_TexAlpha" (default 1), "_FoamWidth" (foam band under the surface, fraction of the height).
+inline constexpr const char* LIQUID = "Liquid";
+// Full-screen fog by height, for Renderer::Blit: "_MainTex" (the image), "_CameraDepthTexture",
+// "_Matrix_Inv_VP" (clip to world), "_FogColor" (its alpha scales the fog), "_FogHeight" (world
+// y under which the fog is whole, default 0), "_FogFalloff" (the height over which it fades out
+// above that, default 1), "_FogDensity" (per unit of distance, default 0.15), "_FogStart"
+// (distance from the camera where it begins, default 0). Pixels with nothing drawn stay clear.
+inline constexpr const char* HEIGHT_FOG = "HeightFog";
 }  // namespace Shaders
 
 // Render queues: opaque draws first, then transparent ones back to front.
@@ -55,6 +66,8 @@ class Material {
   Vec4 GetVector(std::string_view prop) const;
   void SetTexture(std::string_view prop, std::shared_ptr<Texture> tex);
   std::shared_ptr<Texture> GetTexture(std::string_view prop) const;
+  void SetMatrix(std::string_view prop, const Mat4& m);
+  Mat4 GetMatrix(std::string_view prop) const;  // identity when unset
 
   // The base colour and main texture under their usual names.
   Color color() const { return GetColor("_Color"); }
@@ -74,6 +87,7 @@ class Material {
   std::map<std::string, float, std::less<>> floats_;
   std::map<std::string, Vec4, std::less<>> vectors_;
   std::map<std::string, std::shared_ptr<Texture>, std::less<>> textures_;
+  std::map<std::string, Mat4, std::less<>> matrices_;
   std::set<std::string, std::less<>> keywords_;
   uint64_t version_ = 1;
 };

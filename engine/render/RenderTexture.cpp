@@ -14,4 +14,15 @@ RenderTexture::RenderTexture(int width, int height, bool depth)
   texture_->ClearDirty();
 }
 
+const std::shared_ptr<Texture>& RenderTexture::RequestDepthTexture() {
+  if (!depthTexture_) {
+    depth_ = true;
+    depthTexture_ = Texture::Create(1, 1);
+    depthTexture_->gpuOnly = true;
+    depthTexture_->linearFilter = false;  // depth cannot be filtered on GL ES 3.0
+    depthTexture_->ClearDirty();
+  }
+  return depthTexture_;
+}
+
 }  // namespace eng

@@ -19,11 +19,15 @@ class RenderTexture : public CameraTarget {
   int Height() const override { return height_; }
   bool hasDepth() const { return depth_; }
   const std::shared_ptr<Texture>& texture() const { return texture_; }
+  // Keeps the depth in a texture that materials can sample (made on first call; needs depth).
+  const std::shared_ptr<Texture>& RequestDepthTexture();
+  const std::shared_ptr<Texture>& depthTexture() const { return depthTexture_; }
 
  private:
   int width_, height_;
   bool depth_;
   std::shared_ptr<Texture> texture_;
+  std::shared_ptr<Texture> depthTexture_;
 };
 
 }  // namespace eng

@@ -8,10 +8,13 @@
 #include <glm/gtc/type_ptr.hpp>
 #include <unordered_map>
 
+#include "engine/render/BatchStream.h"
 #include "engine/render/Billboards.h"
 #include "engine/render/Framebuffer.h"
+#include "engine/render/ImageEffect.h"
 #include "engine/render/Light.h"
 #include "engine/render/LineRenderer.h"
+#include "engine/render/LiquidShading.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/Primitives.h"
 #include "engine/render/RenderRegistry.h"
@@ -20,6 +23,7 @@
 #include "engine/render/ShaderSources.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/render/TrailRenderer.h"
+#include "engine/render/UniformTriangleColors.h"
 #include "engine/scene/Camera.h"
 #include "engine/scene/Layers.h"
 #include "engine/scene/Screen.h"
@@ -50,7 +54,8 @@ constexpr int MESH_GC_FRAMES = 300;
 struct MeshProgram {
   GLuint id = 0;
   GLint viewProj, mainTexST, color, emission, mainTex, cutoff, cameraPos, lightDir, lightColor,
-      ambientSky, ambientEquator, ambientGround, fogMode, fogColor, fogParams;
+      ambientSky, ambientEquator, ambientGround, fogColor, fogParams;
+  GLint liquidCenter, liquidExtent, topColor, fill, wobble, texAlpha, foamWidth;
   uint64_t passStamp = 0;
 };
 
@@ -72,7 +77,13 @@ struct GpuTexture {
 struct GpuTarget {
   std::weak_ptr<RenderTexture> owner;
   const Texture* colour = nullptr;
-  GLuint fbo = 0, tex = 0, depth = 0;
+  const Texture* depthColour = nullptr;  // the depth texture, when one was asked for
+  GLuint fbo = 0, tex = 0, depth = 0, depthTex = 0;
+};
+
+struct FogProgram {
+  GLuint id = 0;
+  GLint flip, mainTex, depthTex, hasDepth, invViewProj, cameraPos, color, params;
 };
 
 // One thing to draw in a camera pass.
@@ -145,6 +156,7 @@ unsigned BaseFeatures(const std::string& shader) {
   if (shader == Shaders::UNLIT) return 0;
   if (shader == Shaders::VERTEX_COLOR) return VERTEX_COLOR;
   if (shader == Shaders::LIT_VERTEX_COLOR) return LIT | VERTEX_COLOR;
+  if (shader == Shaders::LIQUID) return LIT | LIQUID;
   return LIT;
 }
 
@@ -177,12 +189,22 @@ struct Renderer::Impl {
   bool desktop = false;
   bool instancing = true;
   std::unordered_map<unsigned, MeshProgram> meshPrograms;
-  GLuint uiProgram = 0, billboardProgram = 0, copyProgram = 0;
-  GLint uiScreen = -1, uiTex = -1;
+  GLuint uiProgram = 0, uiFlatProgram = 0, copyProgram = 0;
+  // One billboard program per shape; passStamp tells whether its camera uniforms are set.
+  struct BillboardProgram {
+    GLuint id = 0;
+    GLint viewProj = -1, right = -1, up = -1;
+    uint64_t passStamp = 0;
+  };
+  BillboardProgram billboardPrograms[4];
+  GLint uiScreen = -1, uiTex = -1, uiFlatScreen = -1, uiFlatTex = -1;
   GLuint uiModeVbo = 0;
   std::vector<float> uiModes;
-  GLint bbViewProj = -1, bbRight = -1, bbUp = -1, bbShape = -1;
   GLint cpFlip = -1, cpTex = -1, cpColor = -1, cpST = -1;
+  FogProgram fog;
+  bool fogFailed = false;
+  // Off-screen images of cameras with image effects (a second one for chains of effects).
+  std::unordered_map<const Camera*, std::shared_ptr<RenderTexture>> effectSources, effectSpares;
   GLuint instanceVbo = 0;
   size_t instanceBytes = 0;
   GLuint uiVao = 0, uiVbo = 0, uiIbo = 0;
@@ -192,6 +214,17 @@ struct Renderer::Impl {
   std::unordered_map<const Mesh*, GpuMesh> meshes;
   std::unordered_map<const Texture*, GpuTexture> textures;
   std::unordered_map<const RenderTexture*, GpuTarget> targets;
+  // Without instancing, runs of small meshes sharing a material are merged into one draw from a
+  // stream kept per camera (so static scenery is not rebuilt each frame).
+  std::unordered_map<const Camera*, std::unique_ptr<BatchStream>> batchStreams;
+  BatchStream* stream = nullptr;
+  struct MergedRun {
+    bool transparent;
+    size_t first, end;
+    SubMesh range;
+  };
+  std::vector<MergedRun> mergedRuns;
+  size_t nextRun = 0;
   int64_t frame = 0;
   uint64_t passStamp = 0;
   Stats stats;
@@ -224,18 +257,28 @@ struct Renderer::Impl {
     }
     desktop = epoxy_is_desktop_gl();
     // Software rasterisers run instanced draws slower than plain ones (measured on llvmpipe:
-    // about 1.5x for the same triangles), so they get one draw per object.
+    // about 1.5x for the same triangles), so they get plain draws, small meshes merged.
     const auto* rendererName = reinterpret_cast<const char*>(glGetString(GL_RENDERER));
     const std::string name = rendererName ? rendererName : "";
     instancing = name.find("llvmpipe") == std::string::npos &&
                  name.find("softpipe") == std::string::npos &&
                  name.find("SwiftShader") == std::string::npos;
     std::string e;
-    uiProgram = Link(ShaderSources::UI_VERTEX, ShaderSources::UI_FRAGMENT, desktop, &e);
-    billboardProgram = uiProgram ? Link(ShaderSources::BILLBOARD_VERTEX,
-                                        ShaderSources::BILLBOARD_FRAGMENT, desktop, &e)
-                                 : 0;
-    copyProgram = billboardProgram
+    uiProgram = Link(ShaderSources::UiVertex(false), ShaderSources::UiFragment(false), desktop, &e);
+    uiFlatProgram = uiProgram ? Link(ShaderSources::UiVertex(true), ShaderSources::UiFragment(true),
+                                     desktop, &e)
+                              : 0;
+    bool billboardsOk = uiFlatProgram != 0;
+    for (int s = 0; s < 4 && billboardsOk; ++s) {
+      BillboardProgram& b = billboardPrograms[s];
+      b.id =
+          Link(ShaderSources::BILLBOARD_VERTEX, ShaderSources::BillboardFragment(s), desktop, &e);
+      billboardsOk = b.id != 0;
+      b.viewProj = glGetUniformLocation(b.id, "uViewProj");
+      b.right = glGetUniformLocation(b.id, "uCameraRight");
+      b.up = glGetUniformLocation(b.id, "uCameraUp");
+    }
+    copyProgram = billboardsOk
                       ? Link(ShaderSources::COPY_VERTEX, ShaderSources::COPY_FRAGMENT, desktop, &e)
                       : 0;
     if (!copyProgram || !Program(ShaderSources::LIT, &e)) {
@@ -245,10 +288,8 @@ struct Renderer::Impl {
     }
     uiScreen = glGetUniformLocation(uiProgram, "uScreenSize");
     uiTex = glGetUniformLocation(uiProgram, "uTex");
-    bbViewProj = glGetUniformLocation(billboardProgram, "uViewProj");
-    bbRight = glGetUniformLocation(billboardProgram, "uCameraRight");
-    bbUp = glGetUniformLocation(billboardProgram, "uCameraUp");
-    bbShape = glGetUniformLocation(billboardProgram, "uShape");
+    uiFlatScreen = glGetUniformLocation(uiFlatProgram, "uScreenSize");
+    uiFlatTex = glGetUniformLocation(uiFlatProgram, "uTex");
     cpFlip = glGetUniformLocation(copyProgram, "uFlipY");
     cpTex = glGetUniformLocation(copyProgram, "uMainTex");
     cpColor = glGetUniformLocation(copyProgram, "uColor");
@@ -309,8 +350,14 @@ struct Renderer::Impl {
     for (auto& [k, p] : meshPrograms) glDeleteProgram(p.id);
     meshPrograms.clear();
     glDeleteProgram(uiProgram);
-    glDeleteProgram(billboardProgram);
+    glDeleteProgram(uiFlatProgram);
+    for (BillboardProgram& b : billboardPrograms) {
+      glDeleteProgram(b.id);
+      b = {};
+    }
     glDeleteProgram(copyProgram);
+    if (fog.id) glDeleteProgram(fog.id);
+    fog = {};
     for (auto& [k, m] : meshes) DeleteMesh(m);
     meshes.clear();
     for (auto& [k, t] : textures) glDeleteTextures(1, &t.tex);
@@ -322,6 +369,9 @@ struct Renderer::Impl {
     GLuint vaos[] = {uiVao, bbVao, emptyVao};
     glDeleteVertexArrays(3, vaos);
     glDeleteTextures(1, &whiteTex);
+    for (auto& [k, b] : batchStreams) b->Release();
+    batchStreams.clear();
+    stream = nullptr;
     ready = false;
   }
 
@@ -334,6 +384,7 @@ struct Renderer::Impl {
     glDeleteFramebuffers(1, &t.fbo);
     glDeleteTextures(1, &t.tex);
     if (t.depth) glDeleteRenderbuffers(1, &t.depth);
+    if (t.depthTex) glDeleteTextures(1, &t.depthTex);
   }
 
   MeshProgram* Program(unsigned features, std::string* err = nullptr) {
@@ -362,9 +413,15 @@ struct Renderer::Impl {
     p.ambientSky = loc("uAmbientSky");
     p.ambientEquator = loc("uAmbientEquator");
     p.ambientGround = loc("uAmbientGround");
-    p.fogMode = loc("uFogMode");
     p.fogColor = loc("uFogColor");
     p.fogParams = loc("uFogParams");
+    p.liquidCenter = loc("uLiquidCenter");
+    p.liquidExtent = loc("uLiquidExtent");
+    p.topColor = loc("uTopColor");
+    p.fill = loc("uFill");
+    p.wobble = loc("uWobble");
+    p.texAlpha = loc("uTexAlpha");
+    p.foamWidth = loc("uFoamWidth");
     return &meshPrograms.emplace(features, p).first->second;
   }
 
@@ -498,8 +555,10 @@ struct Renderer::Impl {
   GpuTarget* Target(const std::shared_ptr<RenderTexture>& rt) {
     auto it = targets.find(rt.get());
     if (it != targets.end() &&
-        (it->second.owner.lock() != rt || it->second.colour != rt->texture().get())) {
+        (it->second.owner.lock() != rt || it->second.colour != rt->texture().get() ||
+         it->second.depthColour != rt->depthTexture().get())) {
       textures.erase(it->second.colour);
+      textures.erase(it->second.depthColour);
       DeleteTarget(it->second);
       targets.erase(it);
       it = targets.end();
@@ -519,7 +578,25 @@ struct Renderer::Impl {
     glGenFramebuffers(1, &t.fbo);
     glBindFramebuffer(GL_FRAMEBUFFER, t.fbo);
     glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, t.tex, 0);
-    if (rt->hasDepth()) {
+    if (const auto& depthTex = rt->depthTexture()) {
+      // Depth that effects can read back: a texture in place of the renderbuffer.
+      t.depthColour = depthTex.get();
+      glGenTextures(1, &t.depthTex);
+      glBindTexture(GL_TEXTURE_2D, t.depthTex);
+      glTexImage2D(GL_TEXTURE_2D, 0, GL_DEPTH_COMPONENT24, rt->Width(), rt->Height(), 0,
+                   GL_DEPTH_COMPONENT, GL_UNSIGNED_INT, nullptr);
+      glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_NEAREST);
+      glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
+      glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+      glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+      glFramebufferTexture2D(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_TEXTURE_2D, t.depthTex, 0);
+      GpuTexture d;
+      d.owner = depthTex;
+      d.tex = t.depthTex;
+      d.width = rt->Width();
+      d.height = rt->Height();
+      textures[t.depthColour] = d;
+    } else if (rt->hasDepth()) {
       glGenRenderbuffers(1, &t.depth);
       glBindRenderbuffer(GL_RENDERBUFFER, t.depth);
       glRenderbufferStorage(GL_RENDERBUFFER, GL_DEPTH_COMPONENT24, rt->Width(), rt->Height());
@@ -547,6 +624,13 @@ struct Renderer::Impl {
   }
 
   void CollectGarbage() {
+    for (auto it = batchStreams.begin(); it != batchStreams.end();)
+      if (frame - it->second->lastUsed > MESH_GC_FRAMES) {
+        it->second->Release();
+        it = batchStreams.erase(it);
+      } else {
+        ++it;
+      }
     for (auto it = meshes.begin(); it != meshes.end();)
       if (frame - it->second.lastUsed > MESH_GC_FRAMES) {
         DeleteMesh(it->second);
@@ -557,6 +641,7 @@ struct Renderer::Impl {
     for (auto it = targets.begin(); it != targets.end();)
       if (it->second.owner.expired()) {
         textures.erase(it->second.colour);
+        textures.erase(it->second.depthColour);
         DeleteTarget(it->second);
         it = targets.erase(it);
       } else {
@@ -587,7 +672,6 @@ struct Renderer::Impl {
     glUniform3fv(p.ambientSky, 1, glm::value_ptr(sky));
     glUniform3fv(p.ambientEquator, 1, glm::value_ptr(equator));
     glUniform3fv(p.ambientGround, 1, glm::value_ptr(ground));
-    glUniform1i(p.fogMode, static_cast<int>(RenderSettings::fogMode));
     glUniform3fv(p.fogColor, 1, glm::value_ptr(Vec3(RenderSettings::fogColor)));
     glUniform3f(p.fogParams, RenderSettings::fogStartDistance, RenderSettings::fogEndDistance,
                 RenderSettings::fogDensity);
@@ -599,7 +683,11 @@ struct Renderer::Impl {
     unsigned f = BaseFeatures(m.shader);
     if (hasTexture) f |= TEXTURE;
     if (m.IsKeywordEnabled("_EMISSION")) f |= EMISSION;
-    if (RenderSettings::fog) f |= FOG;
+    if (RenderSettings::fog) {
+      f |= FOG;
+      if (RenderSettings::fogMode == FogMode::Exponential) f |= FOG_EXP;
+      if (RenderSettings::fogMode == FogMode::ExponentialSquared) f |= FOG_EXP2;
+    }
     if (m.renderQueue == RenderQueue::ALPHA_TEST) f |= ALPHA_TEST;
     return f;
   }
@@ -609,6 +697,8 @@ struct Renderer::Impl {
                int sortingOrder, bool forceTransparent) {
     const bool hasTex =
         texOverride ? static_cast<bool>(*texOverride) : mat->mainTexture() != nullptr;
+    // The liquid's top is its inside seen through the cut: both faces are needed.
+    const bool noCull = mat->doubleSided || mat->shader == Shaders::LIQUID;
     Item it{mesh,
             mesh->GetSubMesh(subIndex),
             mat,
@@ -618,7 +708,7 @@ struct Renderer::Impl {
             tint,
             glm::length(Vec3(model[3]) - cameraPos),
             sortingOrder,
-            mat->doubleSided};
+            noCull};
     if (mat->IsTransparent() || forceTransparent)
       transparent.push_back(it);
     else
@@ -706,6 +796,25 @@ struct Renderer::Impl {
     if (st == Vec4(0.0f)) st = Vec4(1.0f, 1.0f, 0.0f, 0.0f);
     glUniform4fv(p.mainTexST, 1, glm::value_ptr(st));
     BindTexture(ItemTexture(it));
+    if (it.features & ShaderSources::LIQUID) SetLiquid(p, m, *it.mesh);
+  }
+
+  static void SetLiquid(MeshProgram& p, const Material& m, const Mesh& mesh) {
+    const Color tint = m.HasColor("_Tint") ? m.GetColor("_Tint") : m.color();
+    const Color top =
+        m.HasColor("_TopColor") ? m.GetColor("_TopColor") : tint + (Color(1.0f) - tint) * 0.3f;
+    glUniform4fv(p.color, 1, glm::value_ptr(tint));
+    glUniform4fv(p.topColor, 1, glm::value_ptr(top));
+    glUniform1f(p.fill, LiquidFillFraction(m));
+    // Steeper than 45 degrees reads as a broken surface rather than a slosh.
+    const Vec2 slope =
+        glm::clamp(Vec2(m.GetFloat("_WobbleX"), m.GetFloat("_WobbleZ")), Vec2(-1.0f), Vec2(1.0f));
+    glUniform2fv(p.wobble, 1, glm::value_ptr(slope));
+    glUniform1f(p.texAlpha, m.GetFloat("_TexAlpha", 1.0f));
+    glUniform1f(p.foamWidth, m.GetFloat("_FoamWidth", 0.05f));
+    const Bounds& b = mesh.bounds();
+    glUniform3fv(p.liquidCenter, 1, glm::value_ptr(b.Center()));
+    glUniform3fv(p.liquidExtent, 1, glm::value_ptr(b.Size() * 0.5f));
   }
 
   void DrawBatch(const Item& it, size_t firstInstance, size_t count) {
@@ -758,6 +867,70 @@ struct Renderer::Impl {
     stats.triangles += static_cast<int>(it.sub.indexCount / 3 * count);
   }
 
+  // Neighbours in draw order that one merged draw can carry: same program, material, texture
+  // and culling, and small meshes (the liquid reads its own object's matrix: never merged).
+  static bool Mergeable(const Item& a, const Item& b) {
+    return a.material == b.material && a.features == b.features && a.noCull == b.noCull &&
+           !(a.features & ShaderSources::LIQUID) && DrawBatcher::Fits(*a.mesh) &&
+           DrawBatcher::Fits(*b.mesh) &&
+           (a.texture == b.texture || (a.texture && b.texture && *a.texture == *b.texture));
+  }
+
+  // Finds the merged runs of this pass and sends their vertices.
+  void PlanMergedRuns() {
+    mergedRuns.clear();
+    nextRun = 0;
+    if (!stream) return;
+    DrawBatcher& b = stream->batcher();
+    b.Begin();
+    auto plan = [&](const std::vector<Item>& items, bool isTransparent) {
+      for (size_t i = 0; i < items.size();) {
+        size_t j = i + 1;
+        while (j < items.size() && Mergeable(items[i], items[j])) ++j;
+        if (j - i >= 2) {
+          MergedRun run{isTransparent, i, j, {}};
+          for (size_t k = i; k < j; ++k) {
+            const Item& it = items[k];
+            const SubMesh r = b.Append(*it.mesh, it.sub, it.model, it.tint);
+            if (k == i) run.range.firstIndex = r.firstIndex;
+            run.range.indexCount += r.indexCount;
+          }
+          mergedRuns.push_back(run);
+        }
+        i = j;
+      }
+    };
+    plan(opaque, false);
+    plan(transparent, true);
+    b.End();
+    stream->Upload();
+  }
+
+  // Draws the merged run starting at item i of the list, if there is one; returns its end
+  // (0 when there is none).
+  size_t DrawMergedRun(const std::vector<Item>& items, bool isTransparent, size_t i) {
+    if (nextRun >= mergedRuns.size()) return 0;
+    const MergedRun& run = mergedRuns[nextRun];
+    if (run.transparent != isTransparent || run.first != i) return 0;
+    ++nextRun;
+    const Item& it = items[i];
+    MeshProgram* p = Program(it.features | ShaderSources::WORLD_SPACE);
+    if (!p) return run.end;
+    UseMeshProgram(*p);
+    SetMaterial(*p, it);
+    if (it.noCull)
+      glDisable(GL_CULL_FACE);
+    else
+      glEnable(GL_CULL_FACE);
+    stream->Bind();
+    glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(run.range.indexCount), GL_UNSIGNED_INT,
+                   reinterpret_cast<void*>(static_cast<size_t>(run.range.firstIndex) * 4));
+    stats.drawCalls++;
+    stats.instances += static_cast<int>(run.end - run.first);
+    stats.triangles += static_cast<int>(run.range.indexCount / 3);
+    return run.end;
+  }
+
   static bool SameBatch(const Item& a, const Item& b) {
     return a.mesh == b.mesh && a.material == b.material && a.features == b.features &&
            a.sub.firstIndex == b.sub.firstIndex && a.sub.indexCount == b.sub.indexCount &&
@@ -794,12 +967,17 @@ struct Renderer::Impl {
     for (const Item& it : transparent) push(it);
     if (instances.empty()) return;
     if (instancing) UploadInstances();
+    PlanMergedRuns();
 
     glEnable(GL_DEPTH_TEST);
     glDepthFunc(GL_LEQUAL);
     glDepthMask(GL_TRUE);
     glDisable(GL_BLEND);
     for (size_t i = 0; i < opaque.size();) {
+      if (const size_t end = DrawMergedRun(opaque, false, i)) {
+        i = end;
+        continue;
+      }
       size_t j = i + 1;
       while (j < opaque.size() && SameBatch(opaque[i], opaque[j])) ++j;
       DrawBatch(opaque[i], i, j - i);
@@ -813,6 +991,10 @@ struct Renderer::Impl {
         glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE, GL_ZERO, GL_ONE);
       else
         glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+      if (const size_t end = DrawMergedRun(transparent, true, i)) {
+        i = end - 1;
+        continue;
+      }
       DrawBatch(it, opaque.size() + i, 1);
     }
     glDepthMask(GL_TRUE);
@@ -838,11 +1020,7 @@ struct Renderer::Impl {
     if (ranges.empty()) return;
     std::stable_sort(ranges.begin(), ranges.end(),
                      [](const Range& a, const Range& b) { return a.distance > b.distance; });
-    glUseProgram(billboardProgram);
-    glUniformMatrix4fv(bbViewProj, 1, GL_FALSE, glm::value_ptr(viewProj));
     const Vec3 right = cam.transform().right(), up = cam.transform().up();
-    glUniform3fv(bbRight, 1, glm::value_ptr(right));
-    glUniform3fv(bbUp, 1, glm::value_ptr(up));
     glBindVertexArray(bbVao);
     glBindBuffer(GL_ARRAY_BUFFER, bbVbo);
     glBufferData(GL_ARRAY_BUFFER, billboards.size() * sizeof(Billboard), billboards.data(),
@@ -862,7 +1040,14 @@ struct Renderer::Impl {
                             reinterpret_cast<void*>(base + offsetof(Billboard, rotation)));
       glVertexAttribPointer(3, 4, GL_FLOAT, GL_FALSE, stride,
                             reinterpret_cast<void*>(base + offsetof(Billboard, color)));
-      glUniform1i(bbShape, static_cast<int>(r.shape));
+      BillboardProgram& prog = billboardPrograms[static_cast<int>(r.shape) & 3];
+      glUseProgram(prog.id);
+      if (prog.passStamp != passStamp) {
+        prog.passStamp = passStamp;
+        glUniformMatrix4fv(prog.viewProj, 1, GL_FALSE, glm::value_ptr(viewProj));
+        glUniform3fv(prog.right, 1, glm::value_ptr(right));
+        glUniform3fv(prog.up, 1, glm::value_ptr(up));
+      }
       if (r.additive)
         glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE, GL_ZERO, GL_ONE);
       else
@@ -919,6 +1104,13 @@ struct Renderer::Impl {
     glFrontFace(flipped ? GL_CCW : GL_CW);
     glCullFace(GL_BACK);
     Collect(world, cam, planes);
+    stream = nullptr;
+    if (!instancing) {
+      auto& s = batchStreams[&cam];
+      if (!s) s = std::make_unique<BatchStream>();
+      s->lastUsed = frame;
+      stream = s.get();
+    }
     DrawItems();
     DrawBillboards(world, cam);
     glDisable(GL_SCISSOR_TEST);
@@ -935,9 +1127,10 @@ struct Renderer::Impl {
     glDisable(GL_CULL_FACE);
     glEnable(GL_BLEND);
     glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
-    glUseProgram(uiProgram);
-    glUniform2f(uiScreen, static_cast<float>(sw), static_cast<float>(sh));
-    glUniform1i(uiTex, 0);
+    const bool flat = UniformTriangleColors(batch);
+    glUseProgram(flat ? uiFlatProgram : uiProgram);
+    glUniform2f(flat ? uiFlatScreen : uiScreen, static_cast<float>(sw), static_cast<float>(sh));
+    glUniform1i(flat ? uiFlatTex : uiTex, 0);
     glBindVertexArray(uiVao);
     glBindBuffer(GL_ARRAY_BUFFER, uiVbo);
     glBufferData(GL_ARRAY_BUFFER, batch.vertices().size() * sizeof(Vertex2D),
@@ -991,8 +1184,87 @@ struct Renderer::Impl {
     glBindVertexArray(0);
   }
 
+  FogProgram* Fog() {
+    if (fog.id) return &fog;
+    if (fogFailed) return nullptr;
+    GLuint id =
+        Link(ShaderSources::COPY_VERTEX, ShaderSources::HEIGHT_FOG_FRAGMENT, desktop, &error);
+    if (!id) {
+      SDL_Log("height fog shader: %s", error.c_str());
+      fogFailed = true;
+      return nullptr;
+    }
+    auto loc = [&](const char* n) { return glGetUniformLocation(id, n); };
+    fog = {id,
+           loc("uFlipY"),
+           loc("uMainTex"),
+           loc("uDepthTex"),
+           loc("uHasDepth"),
+           loc("uInvViewProj"),
+           loc("uCameraPos"),
+           loc("uFogColor"),
+           loc("uFogParams")};
+    return &fog;
+  }
+
+  // The image through the height fog, reading the depth the material names.
+  void FogBlit(const std::shared_ptr<Texture>& src, const std::shared_ptr<RenderTexture>& dst,
+               const Material& mat) {
+    FogProgram* p = Fog();
+    if (!p) return Blit(src, dst, nullptr);
+    BindTarget(dst);
+    if (dst)
+      glViewport(0, 0, dst->Width(), dst->Height());
+    else
+      glViewport(0, 0, Screen::Width(), Screen::Height());
+    glDisable(GL_DEPTH_TEST);
+    glDisable(GL_CULL_FACE);
+    glDisable(GL_BLEND);
+    glDisable(GL_SCISSOR_TEST);
+    glUseProgram(p->id);
+    glUniform1i(p->mainTex, 0);
+    glUniform1i(p->depthTex, 1);
+    glUniform1i(p->flip, flipped ? 0 : 1);
+    const Mat4 inv = mat.GetMatrix("_Matrix_Inv_VP");
+    glUniformMatrix4fv(p->invViewProj, 1, GL_FALSE, glm::value_ptr(inv));
+    glUniform3fv(p->cameraPos, 1, glm::value_ptr(cameraPos));
+    const Color fc =
+        mat.HasColor("_FogColor") ? mat.GetColor("_FogColor") : RenderSettings::fogColor;
+    glUniform4fv(p->color, 1, glm::value_ptr(fc));
+    glUniform4f(p->params, mat.GetFloat("_FogHeight", 0.0f), mat.GetFloat("_FogFalloff", 1.0f),
+                mat.GetFloat("_FogDensity", 0.15f), mat.GetFloat("_FogStart", 0.0f));
+    const auto depth = mat.GetTexture("_CameraDepthTexture");
+    auto d = depth ? textures.find(depth.get()) : textures.end();
+    const bool hasDepth = d != textures.end() && d->second.owner.lock() == depth;
+    glUniform1i(p->hasDepth, hasDepth ? 1 : 0);
+    glActiveTexture(GL_TEXTURE1);
+    glBindTexture(GL_TEXTURE_2D, hasDepth ? d->second.tex : whiteTex);
+    BindTexture(src);  // unit 0
+    glBindVertexArray(emptyVao);
+    glDrawArrays(GL_TRIANGLES, 0, 3);
+    stats.drawCalls++;
+    glBindVertexArray(0);
+    glActiveTexture(GL_TEXTURE1);
+    glBindTexture(GL_TEXTURE_2D, 0);
+    glActiveTexture(GL_TEXTURE0);
+  }
+
+  // A cached off-screen image the size of what the camera draws into.
+  static std::shared_ptr<RenderTexture>& EffectTarget(
+      std::unordered_map<const Camera*, std::shared_ptr<RenderTexture>>& cache, const Camera& cam,
+      bool depthTexture) {
+    const Vec2 size = cam.TargetSize();
+    const int w = std::max(1, static_cast<int>(size.x)), h = std::max(1, static_cast<int>(size.y));
+    auto& rt = cache[&cam];
+    if (!rt || rt->Width() != w || rt->Height() != h || (depthTexture && !rt->depthTexture()))
+      rt = RenderTexture::Create(w, h, true);
+    if (depthTexture) rt->RequestDepthTexture();
+    return rt;
+  }
+
   void Blit(const std::shared_ptr<Texture>& src, const std::shared_ptr<RenderTexture>& dst,
             const Material* mat) {
+    if (mat && mat->shader == Shaders::HEIGHT_FOG) return FogBlit(src, dst, *mat);
     if (!mat) mat = copyMaterial.get();
     BindTarget(dst);
     if (dst)
@@ -1056,7 +1328,44 @@ void Renderer::Render(World& world, const Batch2D* ui) {
   // Cameras with targets first, so the window's cameras can show what they drew.
   std::stable_partition(cams.begin(), cams.end(),
                         [](const Camera* c) { return c->targetTexture != nullptr; });
-  for (Camera* c : cams) impl_->RenderCamera(world, *c);
+  std::vector<ImageEffect*> effects;
+  for (ImageEffect* e : world.FindObjectsOfType<ImageEffect>())
+    if (e->enabled()) effects.push_back(e);
+  std::unordered_map<const Camera*, std::shared_ptr<RenderTexture>> usedSources, usedSpares;
+  for (Camera* c : cams) {
+    std::vector<ImageEffect*> mine;
+    bool depth = false;
+    for (ImageEffect* e : effects)
+      if (e->EffectCamera() == c) {
+        mine.push_back(e);
+        depth |= e->needsDepthTexture;
+      }
+    if (mine.empty()) {
+      impl_->RenderCamera(world, *c);
+      continue;
+    }
+    // Draw the camera off-screen, then pass the image along the effects to where it belongs.
+    std::shared_ptr<RenderTexture> src = Impl::EffectTarget(impl_->effectSources, *c, depth);
+    usedSources[c] = src;
+    const std::shared_ptr<CameraTarget> target = c->targetTexture;
+    c->targetTexture = src;
+    impl_->RenderCamera(world, *c);
+    c->targetTexture = target;
+    const auto finalDst = std::dynamic_pointer_cast<RenderTexture>(target);
+    for (size_t i = 0; i < mine.size(); ++i) {
+      std::shared_ptr<RenderTexture> dst = finalDst;
+      if (i + 1 < mine.size()) {
+        auto& spare = usedSpares[c];
+        if (!spare) spare = Impl::EffectTarget(impl_->effectSpares, *c, false);
+        dst = src == spare ? usedSources[c] : spare;
+      }
+      mine[i]->OnRenderImage(*this, *c, src, dst);
+      src = dst;
+    }
+  }
+  // Cameras that lost their effects give their images back.
+  impl_->effectSources = std::move(usedSources);
+  impl_->effectSpares = std::move(usedSpares);
   if (ui) impl_->DrawBatch2D(*ui);
   impl_->CollectGarbage();
 }

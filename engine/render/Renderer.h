@@ -18,7 +18,8 @@ class Camera;
 //
 // One frame: every enabled camera in depth order (its clear, opaque draws batched by material
 // and mesh and drawn instanced, then transparent draws and sprites back to front, lines and
-// trails, billboards), then the UI batch over the whole window.
+// trails, billboards), then the UI batch over the whole window. Without instancing, neighbouring
+// small meshes that share a material are merged into one draw of pre-placed vertices.
 class Renderer {
  public:
   Renderer();

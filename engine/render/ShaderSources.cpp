@@ -10,13 +10,18 @@ std::string Header(unsigned f) {
   if (f & VERTEX_COLOR) s += "#define VERTEX_COLOR 1\n";
   if (f & EMISSION) s += "#define EMISSION 1\n";
   if (f & FOG) s += "#define FOG 1\n";
+  if (f & FOG_EXP) s += "#define FOG_EXP 1\n";
+  if (f & FOG_EXP2) s += "#define FOG_EXP2 1\n";
+  if (f & WORLD_SPACE) s += "#define WORLD_SPACE 1\n";
   if (f & ALPHA_TEST) s += "#define ALPHA_TEST 1\n";
+  if (f & LIQUID) s += "#define LIQUID 1\n";
   return s;
 }
 }  // namespace
 
 // Lighting and fog per pixel: fog over a large ground quad is not linear across it. (On the
-// software rasteriser the cost is in the geometry pipeline, not in these shaders.)
+// software rasteriser each varying and each instruction counts: small props cover few pixels,
+// but every triangle is shaded in whole 4x4 blocks.)
 std::string MeshVertex(unsigned f) {
   return Header(f) + R"(
 layout(location = 0) in vec3 aPosition;
@@ -35,15 +40,36 @@ uniform mat4 uViewProj;
 uniform vec4 uMainTexST;
 out vec3 vWorldPos;
 out vec3 vNormal;
+#ifdef VERTEX_COLOR
 out vec4 vColor;
+#else
+flat out vec4 vColor;  // the object's tint, the same at each of its vertices: not interpolated
+#endif
 #ifdef TEXTURE
 out vec2 vUv;
 #endif
+#ifdef LIQUID
+uniform vec3 uLiquidCenter;  // the mesh's bounds, local space
+uniform vec3 uLiquidExtent;  // half size
+flat out vec3 vLiquidCenter;
+flat out float vLiquidHalfHeight;
+#endif
 void main() {
+#ifdef WORLD_SPACE
+  vec4 world = vec4(aPosition, 1.0);
+  vNormal = aNormal;
+#else
   mat4 model = mat4(iModel0, iModel1, iModel2, iModel3);
   vec4 world = model * vec4(aPosition, 1.0);
-  vWorldPos = world.xyz;
   vNormal = mat3(iNormal0, iNormal1, iNormal2) * aNormal;
+#endif
+  vWorldPos = world.xyz;
+#ifdef LIQUID
+  // The container's vertical reach in the world, so a tilted container keeps its level.
+  vLiquidCenter = (model * vec4(uLiquidCenter, 1.0)).xyz;
+  vLiquidHalfHeight = abs(model[0].y) * uLiquidExtent.x + abs(model[1].y) * uLiquidExtent.y +
+                      abs(model[2].y) * uLiquidExtent.z;
+#endif
   vColor = iTint;
 #ifdef VERTEX_COLOR
   vColor *= aColor;
@@ -60,7 +86,11 @@ std::string MeshFragment(unsigned f) {
   return Header(f) + R"(
 in vec3 vWorldPos;
 in vec3 vNormal;
+#ifdef VERTEX_COLOR
 in vec4 vColor;
+#else
+flat in vec4 vColor;
+#endif
 #ifdef TEXTURE
 in vec2 vUv;
 uniform sampler2D uMainTex;
@@ -74,13 +104,37 @@ uniform vec3 uLightColor;
 uniform vec3 uAmbientSky;
 uniform vec3 uAmbientEquator;
 uniform vec3 uAmbientGround;
-uniform int uFogMode;  // 0 linear, 1 exp, 2 exp2
 uniform vec3 uFogColor;
 uniform vec3 uFogParams;  // start, end, density
+#ifdef LIQUID
+flat in vec3 vLiquidCenter;
+flat in float vLiquidHalfHeight;
+uniform vec4 uTopColor;
+uniform float uFill;     // 0 empty .. 1 full
+uniform vec2 uWobble;    // surface slope along world x and z
+uniform float uTexAlpha;
+uniform float uFoamWidth;  // fraction of the container's height
+#endif
 out vec4 fragColor;
 void main() {
   vec4 base = uColor * vColor;
+#ifdef LIQUID
+  // A plane through the container's centre line at the fill height, sloped by the slosh;
+  // everything above it is cut away. Through the cut one sees the inside of the far wall:
+  // those back faces are drawn as the flat top of the liquid.
+  float surfaceY = vLiquidCenter.y + (uFill * 2.0 - 1.0) * vLiquidHalfHeight;
+  float height = surfaceY + dot(vWorldPos.xz - vLiquidCenter.xz, uWobble);
+  float below = height - vWorldPos.y;
+  if (uFill <= 0.0 || below < 0.0) discard;
 #ifdef TEXTURE
+  base.rgb *= mix(vec3(1.0), texture(uMainTex, vUv).rgb, uTexAlpha);
+#endif
+  bool top = !gl_FrontFacing || normalize(vNormal).y > 0.9;
+  vec3 foam = mix(uTopColor.rgb, vec3(1.0), 0.45);
+  float foamBand = max(uFoamWidth * 2.0 * vLiquidHalfHeight, 1e-4);
+  if (top) base.rgb = uTopColor.rgb;
+  else base.rgb = mix(base.rgb, foam, 1.0 - smoothstep(0.55 * foamBand, foamBand, below));
+#elif defined(TEXTURE)
   base *= texture(uMainTex, vUv);
 #endif
 #ifdef ALPHA_TEST
@@ -90,6 +144,9 @@ void main() {
 #ifdef LIT
   vec3 n = normalize(vNormal);
   if (!gl_FrontFacing) n = -n;
+#ifdef LIQUID
+  if (top) n = normalize(vec3(-uWobble.x, 1.0, -uWobble.y));
+#endif
   // Ambient from three colours by how much the surface faces up or down.
   vec3 ambient = n.y >= 0.0 ? mix(uAmbientEquator, uAmbientSky, n.y)
                             : mix(uAmbientEquator, uAmbientGround, -n.y);
@@ -97,6 +154,12 @@ void main() {
   const float WRAP = 0.25;
   float diffuse = max((dot(n, uLightDir) + WRAP) / (1.0 + WRAP), 0.0);
   rgb *= ambient + uLightColor * diffuse;
+#ifdef LIQUID
+  // The top faces the sky and the sun at once: half-lit, it keeps the colour it was given.
+  if (top) rgb = mix(base.rgb, rgb, 0.5);
+  // A little rim light on the sides reads as a wet, curved surface.
+  if (!top) rgb += vec3(0.18) * pow(1.0 - abs(dot(n, normalize(uCameraPos - vWorldPos))), 3.0);
+#endif
 #endif
 #ifdef EMISSION
   rgb += uEmission;
@@ -104,9 +167,13 @@ void main() {
 #ifdef FOG
   float dist = length(vWorldPos - uCameraPos);
   float keep;
-  if (uFogMode == 0) keep = clamp((uFogParams.y - dist) / max(uFogParams.y - uFogParams.x, 1e-4), 0.0, 1.0);
-  else if (uFogMode == 1) keep = exp(-uFogParams.z * dist);
-  else keep = exp(-(uFogParams.z * dist) * (uFogParams.z * dist));
+#if defined(FOG_EXP2)
+  keep = exp(-(uFogParams.z * dist) * (uFogParams.z * dist));
+#elif defined(FOG_EXP)
+  keep = exp(-uFogParams.z * dist);
+#else
+  keep = clamp((uFogParams.y - dist) / max(uFogParams.y - uFogParams.x, 1e-4), 0.0, 1.0);
+#endif
   rgb = mix(uFogColor, rgb, keep);
 #endif
   fragColor = vec4(rgb, base.a);
@@ -114,7 +181,8 @@ void main() {
 )";
 }
 
-const char* const UI_VERTEX = R"(#version 300 es
+std::string UiVertex(bool flatColor) {
+  return std::string("#version 300 es\n") + (flatColor ? "#define FLAT_COLOR 1\n" : "") + R"(
 precision highp float;
 layout(location = 0) in vec2 aPosition;
 layout(location = 1) in vec2 aUv;
@@ -122,7 +190,11 @@ layout(location = 2) in vec4 aColor;
 layout(location = 3) in float aMode;  // 0 texture colour, 1 coverage in red, 2 no texture
 uniform vec2 uScreenSize;
 out vec2 vUv;
+#ifdef FLAT_COLOR
+flat out vec4 vColor;
+#else
 out vec4 vColor;
+#endif
 flat out int vMode;
 void main() {
   vUv = aUv;
@@ -131,11 +203,17 @@ void main() {
   gl_Position = vec4(aPosition.x / uScreenSize.x * 2.0 - 1.0, 1.0 - aPosition.y / uScreenSize.y * 2.0, 0.0, 1.0);
 }
 )";
+}
 
-const char* const UI_FRAGMENT = R"(#version 300 es
+std::string UiFragment(bool flatColor) {
+  return std::string("#version 300 es\n") + (flatColor ? "#define FLAT_COLOR 1\n" : "") + R"(
 precision highp float;
 in vec2 vUv;
+#ifdef FLAT_COLOR
+flat in vec4 vColor;
+#else
 in vec4 vColor;
+#endif
 flat in int vMode;
 uniform sampler2D uTex;
 out vec4 fragColor;
@@ -149,6 +227,7 @@ void main() {
   }
 }
 )";
+}
 
 const char* const BILLBOARD_VERTEX = R"(#version 300 es
 precision highp float;
@@ -173,32 +252,33 @@ void main() {
 }
 )";
 
-const char* const BILLBOARD_FRAGMENT = R"(#version 300 es
+std::string BillboardFragment(int shape) {
+  return "#version 300 es\n#define SHAPE " + std::to_string(shape) + "\n" + R"(
 precision highp float;
 in vec2 vCorner;
 in vec4 vColor;
-uniform int uShape;  // 0 soft disc, 1 square, 2 star, 3 heart
 out vec4 fragColor;
 void main() {
   vec2 c = vCorner;
   float r = length(c);
   float a = 1.0;
-  if (uShape == 0) {
-    a = 1.0 - smoothstep(0.0, 1.0, r);
-  } else if (uShape == 2) {
-    float ang = atan(c.y, c.x) - 1.5707963;
-    float edge = 0.42 + 0.55 * pow(abs(cos(2.5 * ang)), 3.0);
-    a = 1.0 - smoothstep(edge - 0.06, edge, r);
-  } else if (uShape == 3) {
-    vec2 p = vec2(c.x, c.y + 0.1) * 1.25;
-    float q = p.x * p.x + p.y * p.y - 1.0;
-    float v = q * q * q - p.x * p.x * p.y * p.y * p.y;
-    a = 1.0 - smoothstep(-0.02, 0.02, v);
-  }
+#if SHAPE == 0
+  a = 1.0 - smoothstep(0.0, 1.0, r);
+#elif SHAPE == 2
+  float ang = atan(c.y, c.x) - 1.5707963;
+  float edge = 0.42 + 0.55 * pow(abs(cos(2.5 * ang)), 3.0);
+  a = 1.0 - smoothstep(edge - 0.06, edge, r);
+#elif SHAPE == 3
+  vec2 p = vec2(c.x, c.y + 0.1) * 1.25;
+  float q = p.x * p.x + p.y * p.y - 1.0;
+  float v = q * q * q - p.x * p.x * p.y * p.y * p.y;
+  a = 1.0 - smoothstep(-0.02, 0.02, v);
+#endif
   fragColor = vec4(vColor.rgb, vColor.a * a);
   if (fragColor.a <= 0.002) discard;
 }
 )";
+}
 
 const char* const COPY_VERTEX = R"(#version 300 es
 precision highp float;
@@ -222,6 +302,36 @@ uniform vec4 uMainTexST;
 out vec4 fragColor;
 void main() {
   fragColor = texture(uMainTex, vUv * uMainTexST.xy + uMainTexST.zw) * uColor;
+}
+)";
+
+const char* const HEIGHT_FOG_FRAGMENT = R"(#version 300 es
+precision highp float;
+in vec2 vUv;
+uniform sampler2D uMainTex;
+uniform highp sampler2D uDepthTex;
+uniform int uHasDepth;
+uniform mat4 uInvViewProj;
+uniform vec3 uCameraPos;
+uniform vec4 uFogColor;
+uniform vec4 uFogParams;  // height, falloff, density, start
+out vec4 fragColor;
+void main() {
+  vec4 src = texture(uMainTex, vUv);
+  float d = texture(uDepthTex, vUv).r;
+  // Where nothing was drawn there is no distance to fog over.
+  if (uHasDepth == 0 || d >= 1.0) {
+    fragColor = src;
+    return;
+  }
+  // vUv runs from the image's top; clip y runs up.
+  vec4 w = uInvViewProj * vec4(vUv.x * 2.0 - 1.0, 1.0 - vUv.y * 2.0, d * 2.0 - 1.0, 1.0);
+  vec3 world = w.xyz / w.w;
+  float dist = max(length(world - uCameraPos) - uFogParams.w, 0.0);
+  float falloff = max(uFogParams.y, 1e-4);
+  float low = clamp((uFogParams.x + falloff - world.y) / falloff, 0.0, 1.0);
+  float amount = low * (1.0 - exp(-max(uFogParams.z, 0.0) * dist)) * uFogColor.a;
+  fragColor = vec4(mix(src.rgb, uFogColor.rgb, amount), src.a);
 }
 )";
 

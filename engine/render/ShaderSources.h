@@ -11,16 +11,29 @@ enum MeshFeature : unsigned {
   EMISSION = 1u << 3,
   FOG = 1u << 4,
   ALPHA_TEST = 1u << 5,
+  LIQUID = 1u << 6,  // liquid inside a container: cut at a tilted surface, top drawn from inside
+  // With FOG: the fog's falloff (linear without either). A compiled choice, not a uniform one:
+  // software rasterisers evaluate every side of a branch.
+  FOG_EXP = 1u << 7,
+  FOG_EXP2 = 1u << 8,
+  // Vertices already placed in the world (merged draws of small meshes): no per-object matrix
+  // to fetch and apply.
+  WORLD_SPACE = 1u << 9,
 };
 
 // GLSL ES 3.00 sources. The renderer rewrites the #version line for a desktop core context.
 std::string MeshVertex(unsigned features);
 std::string MeshFragment(unsigned features);
-extern const char* const UI_VERTEX;
-extern const char* const UI_FRAGMENT;
+// flatColor: every triangle has one colour, so none is interpolated (cheaper per pixel on a
+// software rasteriser, and the same image).
+std::string UiVertex(bool flatColor);
+std::string UiFragment(bool flatColor);
 extern const char* const BILLBOARD_VERTEX;
-extern const char* const BILLBOARD_FRAGMENT;
+// One program per shape (0 soft disc, 1 square, 2 star, 3 heart): a branch on a uniform would
+// still run every shape's maths per pixel on a software rasteriser.
+std::string BillboardFragment(int shape);
 extern const char* const COPY_VERTEX;
 extern const char* const COPY_FRAGMENT;
+extern const char* const HEIGHT_FOG_FRAGMENT;  // with COPY_VERTEX
 
 }  // namespace eng::ShaderSources

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include "GoldenImage.h"
 #include "engine/platform/Window.h"
 #include "engine/render/Billboards.h"
@@ -82,11 +84,15 @@ class GlRenderTest : public ::testing::Test {
     bool fog;
     FogMode mode;
     Color fogColor;
-    float start, end;
+    float start, end, density;
   };
   static Settings Snapshot() {
-    return {RenderSettings::fog, RenderSettings::fogMode, RenderSettings::fogColor,
-            RenderSettings::fogStartDistance, RenderSettings::fogEndDistance};
+    return {RenderSettings::fog,
+            RenderSettings::fogMode,
+            RenderSettings::fogColor,
+            RenderSettings::fogStartDistance,
+            RenderSettings::fogEndDistance,
+            RenderSettings::fogDensity};
   }
   static void Restore(const Settings& s) {
     RenderSettings::fog = s.fog;
@@ -94,6 +100,7 @@ class GlRenderTest : public ::testing::Test {
     RenderSettings::fogColor = s.fogColor;
     RenderSettings::fogStartDistance = s.start;
     RenderSettings::fogEndDistance = s.end;
+    RenderSettings::fogDensity = s.density;
   }
 
   // The lit scene of the golden "lit_fog": primitives on a ground plane, fog, a sun.
@@ -138,14 +145,15 @@ class GlRenderTest : public ::testing::Test {
   } while (0)
 
 // The same image drawn one object at a time and instanced (the far boxes share a mesh and a
-// material, so instancing draws them at once).
+// material, so instancing draws them at once; without instancing they are merged into one
+// draw of pre-placed vertices).
 class LitSceneTest : public GlRenderTest, public ::testing::WithParamInterface<bool> {};
 
 TEST_P(LitSceneTest, LitPrimitivesWithFog) {
   renderer_->SetInstancing(GetParam());
   BuildLitScene();
   renderer_->Render(world_);
-  EXPECT_EQ(renderer_->stats().drawCalls, GetParam() ? 8 : 11);
+  EXPECT_EQ(renderer_->stats().drawCalls, 8);
   const PixelImage img = renderer_->ReadPixels();
   EXPECT_GOLDEN("lit_fog", img);
   // Sky at the top, ground at the bottom: nothing upside down.
@@ -155,6 +163,31 @@ TEST_P(LitSceneTest, LitPrimitivesWithFog) {
 
 INSTANTIATE_TEST_SUITE_P(Drawing, LitSceneTest, ::testing::Bool(),
                          [](const auto& info) { return info.param ? "Instanced" : "PerObject"; });
+
+// Each fog falloff is its own compiled shader: the pixel straight ahead, 6 units away, keeps
+// the share of its colour that the falloff gives for that distance.
+TEST_F(GlRenderTest, FogFalloffPerMode) {
+  RenderSettings::fog = true;
+  RenderSettings::fogColor = Color(0, 0, 1, 1);
+  RenderSettings::fogStartDistance = 2;
+  RenderSettings::fogEndDistance = 12;
+  RenderSettings::fogDensity = 0.1f;
+  AddCamera(Vec3(0, 0, -6), Vec3(0), Color(0, 0, 0, 1));
+  AddShape(Primitives::Quad(4, 4), Color(1, 0, 0, 1), Vec3(0), Shaders::UNLIT);
+  const struct {
+    FogMode mode;
+    float keep;
+  } cases[] = {{FogMode::Linear, 0.6f},
+               {FogMode::Exponential, std::exp(-0.6f)},
+               {FogMode::ExponentialSquared, std::exp(-0.36f)}};
+  for (const auto& c : cases) {
+    RenderSettings::fogMode = c.mode;
+    renderer_->Render(world_);
+    const auto px = At(renderer_->ReadPixels(), SIZE / 2, SIZE / 2);
+    EXPECT_NEAR(px[0], 255 * c.keep, 2) << "mode " << static_cast<int>(c.mode);
+    EXPECT_NEAR(px[2], 255 * (1 - c.keep), 2) << "mode " << static_cast<int>(c.mode);
+  }
+}
 
 // The fallback context (desktop 3.3 core) runs the same shader bodies and draws the same image.
 class DesktopGlTest : public GlRenderTest {
@@ -201,6 +234,27 @@ TEST_F(GlRenderTest, UiBatchTexturedAlphaMaskedAndClipped) {
   EXPECT_EQ(At(img, 190, 50)[1], 255);   // inside the clip
   EXPECT_LT(At(img, 145, 50)[1], 40);    // outside it
   EXPECT_LT(At(img, 200, 100)[1], 40);
+}
+
+// A batch with a gradient keeps its colours interpolated (one-colour triangles take a cheaper
+// shader that does not interpolate them).
+TEST_F(GlRenderTest, UiGradientStaysSmooth) {
+  AddCamera(Vec3(0, 0, -5), Vec3(0), Color(0, 0, 0, 1));
+  Batch2D ui;
+  ui.AddQuad(Vec2(0, 0), Vec2(64, 64), Color(0, 1, 0, 1));
+  const Color red(1, 0, 0, 1), blue(0, 0, 1, 1);
+  const Vertex2D v[] = {{Vec2(0, 100), Vec2(0), red},
+                        {Vec2(256, 100), Vec2(0), blue},
+                        {Vec2(256, 200), Vec2(0), blue},
+                        {Vec2(0, 200), Vec2(0), red}};
+  const uint32_t idx[] = {0, 1, 2, 0, 2, 3};
+  ui.Add(v, 4, idx, 6);
+  renderer_->Render(world_, &ui);
+  const PixelImage img = renderer_->ReadPixels();
+  EXPECT_EQ(At(img, 32, 32), (std::array<int, 4>{0, 255, 0, 255}));
+  const auto mid = At(img, 128, 120);  // off the diagonal, inside one triangle
+  EXPECT_NEAR(mid[0], 128, 4);
+  EXPECT_NEAR(mid[2], 128, 4);
 }
 
 TEST_F(GlRenderTest, RenderTargetCopiedThroughAMaterial) {
