@@ -72,7 +72,7 @@ void BuildClearCanvas(LoopManager& loop, eng::GameObject& coinIcon) {
   eng::Image& dim = UiKit::CreatePanel("ClearDim", canvas, eng::Color(0, 0, 0, 0.35f), 0);
   dim.gameObject().GetComponent<eng::RectTransform>()->Stretch();
 
-  eng::Text& title = UiKit::CreateText("ClearTitle", canvas, "Level Cleared!", 130, UiKit::GOLD);
+  eng::Text& title = UiKit::CreateText("ClearTitle", canvas, "Level Cleared!", 110, UiKit::GOLD);
   UiKit::Place(title.gameObject(), Vec2(0.5f, 0.72f), Vec2(0), Vec2(1040, 200));
 
   // Shown only when the player collects by hand (hidden while levels advance by themselves).
