@@ -33,12 +33,20 @@ TEST(Soak, AutoplayPlaysHundredsOfLevelsWithoutAnError) {
   if (kinds) {
     // One step per level start, then quit: the run ends after exactly that many levels. The
     // time limit only stops a run that got stuck (two game minutes a level).
+    // Every 25th level the player visits the town (its button shows from level 1 with this
+    // configuration): the town's bot buys what it can afford and leaves, and the level restarts.
     std::string script;
-    for (int i = 0; i < levels; ++i) script += "{\"on\":\"level_start\",\"do\":\"autoplay\"}\n";
+    for (int i = 0; i < levels; ++i) {
+      if (i % 25 == 24)
+        script += "{\"on\":\"level_start\",\"delay\":0.3,\"do\":\"press\",\"ui\":\"_goToTownBtn\"}\n";
+      else
+        script += "{\"on\":\"level_start\",\"do\":\"autoplay\"}\n";
+    }
     script += "{\"at\":0,\"do\":\"quit\",\"reason\":\"levels\"}\n";
     WriteFile(d / "soak.jsonl", script);
-    args.insert(args.end(),
-                {"--script", d / "soak.jsonl", "--seconds", std::to_string(levels * 120)});
+    WriteFile(d / "config.json", "{\"RoomBtnFirstShow\": 1}");
+    args.insert(args.end(), {"--script", d / "soak.jsonl", "--seconds", std::to_string(levels * 120),
+                             "--config-url", "file://" + (d / "config.json")});
   } else {
     // An empty catalogue: the loop waits on its first level. Run a minute and check it stays well.
     args.insert(args.end(), {"--seconds", "60"});
@@ -58,6 +66,10 @@ TEST(Soak, AutoplayPlaysHundredsOfLevelsWithoutAnError) {
       << "stuck after " << counts["level_start"] << " level starts";
   if (kinds) {
     EXPECT_GE(counts["level_start"], levels);
+    EXPECT_GE(counts["town_buy"], 1) << "the town's bot bought something on a visit";
+    int townVisits = 0;
+    for (const auto& e : log) townVisits += e["ev"] == "scene" && e["name"] == "TownScene";
+    EXPECT_GE(townVisits, levels / 25 - 1);
   }
   std::printf("soak: %d level starts, %d cleared, %d failures shown, %d ad events, t=%.1f s\n",
               counts["level_start"], counts["cleared"], counts["fail_shown"], counts["ad"],
