@@ -86,6 +86,8 @@ void SetUpServices(const Options& options) {
   ServiceKeys::Current() = ServiceKeys::FromEnvironment();
   AnalyticsStandIn::Get().Configure({eng::DataDirectory(), "", 50, 10.0});
   SceneServices::Connect(options.configUrl);
+  SceneServices::UseGameTimeWallClock(options.headless || !options.screenshotFile.empty() ||
+                                      !options.recordFile.empty() || !options.replayFile.empty());
 }
 
 void CreateSystems(eng::World& world) {

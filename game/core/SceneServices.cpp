@@ -1,6 +1,9 @@
 #include "game/core/SceneServices.h"
 
+#include <chrono>
+
 #include "engine/scene/GameObject.h"
+#include "engine/scene/World.h"
 #include "engine/store/DataDirectory.h"
 #include "game/core/Stores.h"
 #include "game/services/AttributionManager.h"
@@ -18,6 +21,20 @@
 #include "game/services/RewardIntegrator.h"
 
 namespace mischief::SceneServices {
+namespace {
+bool gGameTimeWallClock = false;
+
+std::chrono::system_clock::time_point GameTimeWallClock() {
+  // 2026-01-01 00:00:00 UTC plus the game's unscaled seconds.
+  const auto start = std::chrono::system_clock::time_point(std::chrono::seconds(1767225600));
+  const eng::World* world = eng::World::TryCurrent();
+  const double seconds = world ? world->clock.UnscaledTime() : 0.0;
+  return start + std::chrono::duration_cast<std::chrono::system_clock::duration>(
+                     std::chrono::duration<double>(seconds));
+}
+}  // namespace
+
+void UseGameTimeWallClock(bool on) { gGameTimeWallClock = on; }
 
 void AddSurviving() {
   if (!RemoteConfigDataStore::Instance()) {
@@ -37,7 +54,8 @@ void AddSurviving() {
   }
   if (!NotificationManager::Singleton()) {
     eng::GameObject& notifications = eng::GameObject::Create("NotificationManager");
-    notifications.AddComponent<NotificationManager>();
+    auto& manager = notifications.AddComponent<NotificationManager>();
+    if (gGameTimeWallClock) manager.wallClock = GameTimeWallClock;
     eng::DontDestroyOnLoad(notifications);
   }
   if (!HapticActiveManager::Instance()) {
