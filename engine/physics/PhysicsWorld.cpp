@@ -12,6 +12,7 @@
 #include "engine/physics/MeshCollider.h"
 #include "engine/physics/PhysicsBody.h"
 #include "engine/physics/Rigidbody.h"
+#include "engine/scene/Listeners.h"
 
 namespace eng {
 
@@ -142,40 +143,36 @@ void Deliver(Collider& self, Collider& other, Rigidbody* selfBody, Rigidbody* ot
 
   for (GameObject* go : targets) {
     if (!go) continue;
-    std::vector<std::pair<Ref<Component>, CollisionListener*>> listeners;
-    for (auto& comp : go->components())
-      if (comp->IsAlive())
-        if (auto* l = dynamic_cast<CollisionListener*>(comp.get()))
-          listeners.emplace_back(Ref<Component>(comp.get()), l);
-    for (auto& [ref, l] : listeners) {
-      if (!ref || !go->activeInHierarchy()) continue;
-      if (!other.IsAlive()) return;
+    NotifyListeners<CollisionListener>(*go, [&](CollisionListener& l) {
+      if (!other.IsAlive()) return false;
       if (trigger) {
         switch (phase) {
           case Phase::Enter:
-            l->OnTriggerEnter(other);
+            l.OnTriggerEnter(other);
             break;
           case Phase::Stay:
-            l->OnTriggerStay(other);
+            l.OnTriggerStay(other);
             break;
           case Phase::Exit:
-            l->OnTriggerExit(other);
+            l.OnTriggerExit(other);
             break;
         }
       } else {
         switch (phase) {
           case Phase::Enter:
-            l->OnCollisionEnter(col);
+            l.OnCollisionEnter(col);
             break;
           case Phase::Stay:
-            l->OnCollisionStay(col);
+            l.OnCollisionStay(col);
             break;
           case Phase::Exit:
-            l->OnCollisionExit(col);
+            l.OnCollisionExit(col);
             break;
         }
       }
-    }
+      return true;
+    });
+    if (!other.IsAlive()) return;
   }
 }
 

@@ -8,6 +8,7 @@
 #include "engine/physics2d/Collision2D.h"
 #include "engine/physics2d/CollisionListener2D.h"
 #include "engine/physics2d/Rigidbody2D.h"
+#include "engine/scene/Listeners.h"
 
 namespace eng {
 
@@ -101,40 +102,36 @@ void Deliver(Collider2D& self, Collider2D& other, Rigidbody2D* selfBody, Rigidbo
   }
   for (GameObject* go : targets) {
     if (!go) continue;
-    std::vector<std::pair<Ref<Component>, CollisionListener2D*>> listeners;
-    for (auto& comp : go->components())
-      if (comp->IsAlive())
-        if (auto* l = dynamic_cast<CollisionListener2D*>(comp.get()))
-          listeners.emplace_back(Ref<Component>(comp.get()), l);
-    for (auto& [ref, l] : listeners) {
-      if (!ref || !go->activeInHierarchy()) continue;
-      if (!other.IsAlive()) return;
+    NotifyListeners<CollisionListener2D>(*go, [&](CollisionListener2D& l) {
+      if (!other.IsAlive()) return false;
       if (trigger) {
         switch (phase) {
           case Phase::Enter:
-            l->OnTriggerEnter2D(other);
+            l.OnTriggerEnter2D(other);
             break;
           case Phase::Stay:
-            l->OnTriggerStay2D(other);
+            l.OnTriggerStay2D(other);
             break;
           case Phase::Exit:
-            l->OnTriggerExit2D(other);
+            l.OnTriggerExit2D(other);
             break;
         }
       } else {
         switch (phase) {
           case Phase::Enter:
-            l->OnCollisionEnter2D(col);
+            l.OnCollisionEnter2D(col);
             break;
           case Phase::Stay:
-            l->OnCollisionStay2D(col);
+            l.OnCollisionStay2D(col);
             break;
           case Phase::Exit:
-            l->OnCollisionExit2D(col);
+            l.OnCollisionExit2D(col);
             break;
         }
       }
-    }
+      return true;
+    });
+    if (!other.IsAlive()) return;
   }
 }
 

@@ -39,20 +39,16 @@ eng::GameObject& CoinAnimator::CopyOfFrom() {
 }
 
 void CoinAnimator::PlayAnimation(int prevCount, int nextCount) {
-  if (!From || !Target || Diamonds.empty()) {
+  auto* fromRt = From ? From->GetComponent<eng::RectTransform>() : nullptr;
+  auto* targetRt = Target ? Target->GetComponent<eng::RectTransform>() : nullptr;
+  if (!fromRt || !targetRt || Diamonds.empty()) {
     // Nothing to fly: land at once so the loop still goes on.
     if (CoinCountText) CoinCountText->text = std::to_string(nextCount);
     _animEndSbj.OnNext();
     return;
   }
-  auto* parentRt = transform().parent() ? transform().parent()->gameObject().GetComponent<eng::RectTransform>() : nullptr;
-  auto* fromRt = From->GetComponent<eng::RectTransform>();
-  auto* targetRt = Target->GetComponent<eng::RectTransform>();
-  if (!fromRt || !targetRt) {
-    if (CoinCountText) CoinCountText->text = std::to_string(nextCount);
-    _animEndSbj.OnNext();
-    return;
-  }
+  eng::Transform* parent = transform().parent();
+  auto* parentRt = parent ? parent->gameObject().GetComponent<eng::RectTransform>() : nullptr;
   const eng::Vec2 start = CentreIn(*fromRt, parentRt);
   const eng::Vec2 target = CentreIn(*targetRt, parentRt);  // where Target is now
   const int n = static_cast<int>(Diamonds.size());
@@ -80,7 +76,8 @@ void CoinAnimator::PlayAnimation(int prevCount, int nextCount) {
                                            std::min(1.0f, static_cast<float>(i + 1) / n));
     const bool last = i + 1 == n;
     eng::Sequence::Create()
-        .Append(eng::Tween::To(get, set, start + eng::Vec2(rx, ry), 0.4f).SetEase(eng::Ease::OutQuad))
+        .Append(
+            eng::Tween::To(get, set, start + eng::Vec2(rx, ry), 0.4f).SetEase(eng::Ease::OutQuad))
         .AppendInterval(0.05f + 0.04f * i)
         .Append(eng::Tween::To(get, set, target, 0.7f)
                     .SetEase(eng::Ease::OutCubic)
