@@ -3,12 +3,18 @@
 #include "engine/scene/World.h"
 #include "game/core/Scenes.h"
 #include "game/minigames/buttslap/RegisterButtSlap.h"
+#include "game/minigames/dighole/RegisterDigHole.h"
+#include "game/minigames/exitfromroom/RegisterExitFromRoom.h"
+#include "game/minigames/printer/RegisterPrinter.h"
 #include "game/town/TownScene.h"
 
 namespace mischief {
 
 void RegisterGameModules() {
   RegisterButtSlap();
+  RegisterDigHole();
+  RegisterPrinter();
+  RegisterExitFromRoom();
 }
 
 void RegisterGameScenes(eng::World& world) {

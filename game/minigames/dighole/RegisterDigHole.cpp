@@ -1,0 +1,7 @@
+#include "game/minigames/dighole/RegisterDigHole.h"
+
+namespace mischief {
+
+void RegisterDigHole() {}
+
+}  // namespace mischief

@@ -1,0 +1,7 @@
+#include "game/minigames/exitfromroom/RegisterExitFromRoom.h"
+
+namespace mischief {
+
+void RegisterExitFromRoom() {}
+
+}  // namespace mischief

@@ -1,0 +1,7 @@
+#include "game/minigames/printer/RegisterPrinter.h"
+
+namespace mischief {
+
+void RegisterPrinter() {}
+
+}  // namespace mischief
