@@ -55,8 +55,10 @@ void BuildInGameCanvas(LoopManager& loop) {
   town.onClick.AddListener([self] { if (self) self->OnClickGoToTown(); }, loop.LifeToken());
   loop._goToTownBtn = &town.gameObject();
 
+  // Below the skip button, so a long line never runs under it; long lines shrink to fit.
   eng::Text& mission = UiKit::CreateText("_missionTextUI", canvas, "", 64);
-  UiKit::Place(mission.gameObject(), Vec2(0.5f, 1), Vec2(0, -270), Vec2(1000, 110));
+  UiKit::Place(mission.gameObject(), Vec2(0.5f, 1), Vec2(0, -390), Vec2(1000, 110));
+  mission.bestFit = true;
   if (loop.stageManager) {
     eng::Ref<eng::Text> missionRef(&mission);
     loop.stageManager->_missionTextUIGroup = &mission.gameObject();

@@ -1,0 +1,27 @@
+#pragma once
+#include "engine/scene/Math.h"
+#include "game/automation/AutoplayStrategy.h"
+
+namespace mischief::printer {
+
+class PrinterGameManager;
+
+// The bot plays as a player would, by looking: while cartridges wait beside the printer it
+// drags one into a free tray; once the tubes hang ready it drags each tube's end onto the lid
+// of the cartridge of the same colour. Each drag is a press on the piece, a few moves to the
+// target's place on screen and a release; it waits for the piece to settle before the next.
+class PrinterAutoplay final : public AutoplayStrategy {
+ public:
+  void Step(eng::World& world, AutoplayFinger& finger) override;
+
+ private:
+  // Starts a drag from one world point to another, both seen through the stage camera.
+  void BeginDrag(const PrinterGameManager& game, const eng::Vec3& from, const eng::Vec3& to);
+
+  static constexpr int MOVE_STEPS = 8;
+  int step_ = -1;  // frames into the current drag; -1 when idle
+  int cooldown_ = 0;
+  eng::Vec2 from_{0.0f}, to_{0.0f};
+};
+
+}  // namespace mischief::printer
