@@ -119,4 +119,30 @@ void Mesh::Append(const Mesh& other, const Mat4& m) {
   MarkChanged();
 }
 
+void Mesh::SetLods(std::vector<MeshLod> lods) {
+  std::erase_if(lods,
+                [](const MeshLod& l) { return (!l.mesh && !l.build) || l.maxScreenSize <= 0.0f; });
+  std::sort(lods.begin(), lods.end(),
+            [](const MeshLod& a, const MeshLod& b) { return a.maxScreenSize < b.maxScreenSize; });
+  lods_ = std::move(lods);
+  lodsVersion_ = version_;
+}
+
+const Mesh& Mesh::ForScreenSize(float pixels) const {
+  if (lods_.empty() || lodsVersion_ != version_) return *this;
+  // Smallest limit first: the first that still covers the size is the coarsest that fits.
+  for (MeshLod& l : lods_)
+    if (pixels <= l.maxScreenSize) {
+      if (!l.mesh && l.build) {
+        l.mesh = l.build();
+        l.build = nullptr;
+      }
+      if (!l.mesh) return *this;
+      const Mesh& m = *l.mesh;
+      // A variant that cannot take this mesh's materials in the same way is no stand-in.
+      return m.SubMeshCount() == SubMeshCount() && !m.indices.empty() ? m : *this;
+    }
+  return *this;
+}
+
 }  // namespace eng

@@ -1,5 +1,6 @@
 #pragma once
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -31,6 +32,18 @@ struct BlendShape {
 struct SubMesh {
   uint32_t firstIndex = 0;
   uint32_t indexCount = 0;
+};
+
+class Mesh;
+
+// A coarser stand-in for a mesh, drawn while the mesh looks small: the same shape with fewer
+// triangles (on the software rasteriser the frame cost follows the triangle count).
+struct MeshLod {
+  std::shared_ptr<const Mesh> mesh;
+  // Drawn while the mesh's bounding sphere spans at most this many pixels on screen.
+  float maxScreenSize = 0.0f;
+  // Makes the mesh on first use when none is given, so unused variants cost nothing.
+  std::function<std::shared_ptr<const Mesh>()> build;
 };
 
 // Triangle mesh kept on the CPU; the renderer uploads it when its version changes. Triangles are
@@ -74,9 +87,19 @@ class Mesh {
   // Appends another mesh (its vertices transformed by m) into this one.
   void Append(const Mesh& other, const Mat4& m = Mat4(1.0f));
 
+  // Coarser variants for small on-screen sizes, any order. They stand for the mesh as it is
+  // now: once it changes (a new version) they are no longer used.
+  void SetLods(std::vector<MeshLod> lods);
+  const std::vector<MeshLod>& lods() const { return lods_; }
+  // What to draw when the bounding sphere spans `pixels` on screen: the coarsest variant fine
+  // enough for that size, else this mesh.
+  const Mesh& ForScreenSize(float pixels) const;
+
  private:
   Bounds bounds_;
   uint64_t version_ = NextVersion();
+  mutable std::vector<MeshLod> lods_;  // by maxScreenSize, smallest first; built when first used
+  uint64_t lodsVersion_ = 0;           // the version the variants were made for
   static uint64_t NextVersion();
 };
 

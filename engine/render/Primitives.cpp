@@ -12,6 +12,42 @@ namespace eng::Primitives {
 namespace {
 constexpr float PI = std::numbers::pi_v<float>;
 
+// How far (in pixels) a coarser variant's surface may stray from the true shape before it is
+// drawn in place of the full mesh: below a pixel, the image keeps its look.
+constexpr float LOD_PIXEL_ERROR = 1.0f;
+constexpr int MAX_LODS = 3;
+
+// How far n equal chords of a circle of radius r stray from the circle (the sagitta).
+float ChordError(float r, int n) {
+  return r * (1.0f - std::cos(PI / static_cast<float>(std::max(3, n))));
+}
+
+// About three quarters of n, never below the minimum that keeps the shape's character.
+int Coarser(int n, int minimum) {
+  return std::max(minimum, (n * 3 + 3) / 4);
+}
+
+// Gives a round mesh its coarser variants. counts(level) gives a variant's tessellation (each
+// level coarser than the last; equal to the previous level means no further variants); error
+// gives how far that tessellation strays from the true surface (world units); make builds it.
+// A variant stands in while its error projects to at most LOD_PIXEL_ERROR pixels.
+template <class Counts, class Error, class Make>
+void AttachLods(Mesh& full, Counts counts, Error error, Make make) {
+  const float diameter = glm::length(full.bounds().Size());
+  if (diameter <= 0.0f) return;
+  std::vector<MeshLod> lods;
+  auto prev = counts(0);
+  for (int level = 1; level <= MAX_LODS; ++level) {
+    const auto c = counts(level);
+    if (c == prev) break;
+    prev = c;
+    const float e = error(c);
+    if (e <= 0.0f) break;
+    lods.push_back({nullptr, LOD_PIXEL_ERROR * diameter / e, [make, c] { return make(c); }});
+  }
+  full.SetLods(std::move(lods));
+}
+
 // A point of a profile turned around the y axis: radius, height and the 2D normal (out, up).
 struct ProfilePoint {
   float r, y, nr, ny;
@@ -130,7 +166,8 @@ std::shared_ptr<Mesh> RoundedBox(Vec3 size, float radius, int segments) {
   return b.Build("RoundedBox");
 }
 
-std::shared_ptr<Mesh> Sphere(float radius, int segments, int rings) {
+namespace {
+std::shared_ptr<Mesh> BuildSphere(float radius, int segments, int rings) {
   rings = std::max(2, rings);
   std::vector<ProfilePoint> profile;
   for (int k = 0; k <= rings; ++k) {
@@ -142,7 +179,7 @@ std::shared_ptr<Mesh> Sphere(float radius, int segments, int rings) {
   return b.Build("Sphere");
 }
 
-std::shared_ptr<Mesh> Capsule(float radius, float height, int segments, int capRings) {
+std::shared_ptr<Mesh> BuildCapsule(float radius, float height, int segments, int capRings) {
   capRings = std::max(1, capRings);
   const float half = std::max(height * 0.5f - radius, 0.0f);
   std::vector<ProfilePoint> profile;
@@ -161,7 +198,7 @@ std::shared_ptr<Mesh> Capsule(float radius, float height, int segments, int capR
   return b.Build("Capsule");
 }
 
-std::shared_ptr<Mesh> Cylinder(float radius, float height, int segments) {
+std::shared_ptr<Mesh> BuildCylinder(float radius, float height, int segments) {
   const float h = height * 0.5f;
   MeshBuilder b;
   Lathe(b, {{radius, -h, 1.0f, 0.0f}, {radius, h, 1.0f, 0.0f}}, segments);
@@ -170,7 +207,7 @@ std::shared_ptr<Mesh> Cylinder(float radius, float height, int segments) {
   return b.Build("Cylinder");
 }
 
-std::shared_ptr<Mesh> Cone(float radius, float height, int segments) {
+std::shared_ptr<Mesh> BuildCone(float radius, float height, int segments) {
   const float h = height * 0.5f;
   const float len = std::sqrt(height * height + radius * radius);
   const float nr = len > 0 ? height / len : 1.0f, ny = len > 0 ? radius / len : 0.0f;
@@ -178,6 +215,78 @@ std::shared_ptr<Mesh> Cone(float radius, float height, int segments) {
   Lathe(b, {{radius, -h, nr, ny}, {0.0f, h, nr, ny}}, segments);
   Disc(b, -h, radius, -1.0f, segments);
   return b.Build("Cone");
+}
+
+std::shared_ptr<Mesh> BuildTorus(float majorRadius, float minorRadius, int segments, int sides) {
+  MeshBuilder b;
+  b.AddGrid(std::max(3, segments), std::max(3, sides), [&](float u, float v, Vec3& p, Vec3& n) {
+    const float a = 2.0f * PI * u, t = 2.0f * PI * v;
+    n = Vec3(std::cos(t) * std::cos(a), std::sin(t), std::cos(t) * std::sin(a));
+    p = Vec3(majorRadius * std::cos(a), 0.0f, majorRadius * std::sin(a)) + n * minorRadius;
+  });
+  return b.Build("Torus");
+}
+
+// Around-the-axis count and the count along the profile, as the round shapes take them.
+using Counts2 = std::pair<int, int>;
+Counts2 CoarserCounts(Counts2 c, int level, int minAround, int minAlong) {
+  for (int i = 0; i < level; ++i)
+    c = {std::min(c.first, Coarser(c.first, minAround)),
+         std::min(c.second, Coarser(c.second, minAlong))};
+  return c;
+}
+}  // namespace
+
+std::shared_ptr<Mesh> Sphere(float radius, int segments, int rings) {
+  auto mesh = BuildSphere(radius, segments, rings);
+  const Counts2 full{std::max(3, segments), std::max(2, rings)};
+  AttachLods(
+      *mesh, [full](int level) { return CoarserCounts(full, level, 6, 4); },
+      [radius](Counts2 c) {
+        // A ring step is 1/(2 rings) of a full circle.
+        return std::max(ChordError(radius, c.first), ChordError(radius, 2 * c.second));
+      },
+      [radius](Counts2 c) { return BuildSphere(radius, c.first, c.second); });
+  return mesh;
+}
+
+std::shared_ptr<Mesh> Capsule(float radius, float height, int segments, int capRings) {
+  auto mesh = BuildCapsule(radius, height, segments, capRings);
+  const Counts2 full{std::max(3, segments), std::max(1, capRings)};
+  AttachLods(
+      *mesh, [full](int level) { return CoarserCounts(full, level, 6, 1); },
+      [radius](Counts2 c) {
+        // Each cap is a quarter circle in capRings steps.
+        return std::max(ChordError(radius, c.first), ChordError(radius, 4 * c.second));
+      },
+      [radius, height](Counts2 c) { return BuildCapsule(radius, height, c.first, c.second); });
+  return mesh;
+}
+
+std::shared_ptr<Mesh> Cylinder(float radius, float height, int segments) {
+  auto mesh = BuildCylinder(radius, height, segments);
+  const int full = std::max(3, segments);
+  AttachLods(
+      *mesh,
+      [full](int level) {
+        return CoarserCounts({full, 1}, level, 6, 1).first;
+      },
+      [radius](int n) { return ChordError(radius, n); },
+      [radius, height](int n) { return BuildCylinder(radius, height, n); });
+  return mesh;
+}
+
+std::shared_ptr<Mesh> Cone(float radius, float height, int segments) {
+  auto mesh = BuildCone(radius, height, segments);
+  const int full = std::max(3, segments);
+  AttachLods(
+      *mesh,
+      [full](int level) {
+        return CoarserCounts({full, 1}, level, 6, 1).first;
+      },
+      [radius](int n) { return ChordError(radius, n); },
+      [radius, height](int n) { return BuildCone(radius, height, n); });
+  return mesh;
 }
 
 std::shared_ptr<Mesh> Plane(float width, float depth, int subdivisions) {
@@ -200,13 +309,18 @@ std::shared_ptr<Mesh> Quad(float width, float height) {
 }
 
 std::shared_ptr<Mesh> Torus(float majorRadius, float minorRadius, int segments, int sides) {
-  MeshBuilder b;
-  b.AddGrid(std::max(3, segments), std::max(3, sides), [&](float u, float v, Vec3& p, Vec3& n) {
-    const float a = 2.0f * PI * u, t = 2.0f * PI * v;
-    n = Vec3(std::cos(t) * std::cos(a), std::sin(t), std::cos(t) * std::sin(a));
-    p = Vec3(majorRadius * std::cos(a), 0.0f, majorRadius * std::sin(a)) + n * minorRadius;
-  });
-  return b.Build("Torus");
+  auto mesh = BuildTorus(majorRadius, minorRadius, segments, sides);
+  const Counts2 full{std::max(3, segments), std::max(3, sides)};
+  AttachLods(
+      *mesh, [full](int level) { return CoarserCounts(full, level, 6, 4); },
+      [majorRadius, minorRadius](Counts2 c) {
+        return std::max(ChordError(majorRadius + minorRadius, c.first),
+                        ChordError(minorRadius, c.second));
+      },
+      [majorRadius, minorRadius](Counts2 c) {
+        return BuildTorus(majorRadius, minorRadius, c.first, c.second);
+      });
+  return mesh;
 }
 
 std::shared_ptr<Mesh> Extrude(const std::vector<Vec2>& outline, float depth) {

@@ -4,8 +4,12 @@
 #include <epoxy/gl.h>
 
 #include <algorithm>
+#include <cstring>
+#include <glm/gtc/matrix_access.hpp>
 #include <glm/gtc/matrix_transform.hpp>
 #include <glm/gtc/type_ptr.hpp>
+#include <limits>
+#include <typeinfo>
 #include <unordered_map>
 
 #include "engine/render/BatchStream.h"
@@ -27,6 +31,7 @@
 #include "engine/scene/Camera.h"
 #include "engine/scene/Layers.h"
 #include "engine/scene/Screen.h"
+#include "engine/scene/Transform.h"
 #include "engine/scene/World.h"
 
 namespace eng {
@@ -50,6 +55,13 @@ struct Instance {
 static_assert(sizeof(Instance) == 116);
 
 constexpr int MESH_GC_FRAMES = 300;
+// Largest share of the fog's range that per-vertex fog may be off by (see SmallForFog): about
+// one step of an 8-bit colour.
+constexpr float VERTEX_FOG_TOLERANCE = 0.004f;
+// Triangles handed to a software rasteriser per flush (see DrawTriangles): at least this many,
+// and few enough flushes per frame, each of which costs its threads a pass over every tile.
+constexpr size_t MIN_SLICE_TRIANGLES = 2000;
+constexpr size_t MAX_SLICES_PER_FRAME = 8;
 
 struct MeshProgram {
   GLuint id = 0;
@@ -98,6 +110,7 @@ struct Item {
   float distance;
   int sortingOrder;
   bool noCull;
+  float radius;  // of the world bounding sphere; infinite when not worked out
 };
 
 std::string Rewrite(std::string src, bool desktop) {
@@ -188,6 +201,15 @@ struct Renderer::Impl {
   bool ready = false;
   bool desktop = false;
   bool instancing = true;
+  // A software rasteriser draws nothing until a flush: handing it the frame in slices lets its
+  // threads draw one slice while this thread prepares the next (see DrawTriangles).
+  bool sliceFlushes = false;
+  size_t unflushedTriangles = 0;
+  // The frame's billboard sources, found in the same search as its cameras; an image effect may
+  // change the scene, so after one runs they are looked up again.
+  std::vector<BillboardSource*> frameSources;
+  bool frameSourcesValid = false;
+  size_t sliceTriangles = MIN_SLICE_TRIANGLES;  // from the last frame's triangle count
   std::unordered_map<unsigned, MeshProgram> meshPrograms;
   GLuint uiProgram = 0, uiFlatProgram = 0, copyProgram = 0;
   // One billboard program per shape; passStamp tells whether its camera uniforms are set.
@@ -200,6 +222,41 @@ struct Renderer::Impl {
   GLint uiScreen = -1, uiTex = -1, uiFlatScreen = -1, uiFlatTex = -1;
   GLuint uiModeVbo = 0;
   std::vector<float> uiModes;
+  // What the UI buffers hold: the last batch sent.
+  struct UiUpload {
+    std::vector<Vertex2D> vertices;
+    std::vector<uint32_t> indices;
+    // Per draw, what decides how its vertices read the texture.
+    struct DrawKey {
+      bool textured, alphaMask;
+      uint32_t firstIndex, indexCount;
+      bool operator==(const DrawKey&) const = default;
+    };
+    std::vector<DrawKey> draws;
+    static DrawKey KeyOf(const Draw2D& d) {
+      return {d.texture != nullptr, d.alphaMask, d.firstIndex, d.indexCount};
+    }
+    bool flat = false;
+    bool valid = false;
+    bool Matches(const Batch2D& b) const {
+      if (!valid || b.vertices().size() != vertices.size() ||
+          b.indices().size() != indices.size() || b.draws().size() != draws.size())
+        return false;
+      for (size_t i = 0; i < draws.size(); ++i)
+        if (!(KeyOf(b.draws()[i]) == draws[i])) return false;
+      return std::memcmp(b.indices().data(), indices.data(), indices.size() * sizeof(uint32_t)) ==
+                 0 &&
+             std::memcmp(b.vertices().data(), vertices.data(),
+                         vertices.size() * sizeof(Vertex2D)) == 0;
+    }
+    void Remember(const Batch2D& b) {
+      vertices = b.vertices();
+      indices = b.indices();
+      draws.clear();
+      for (const Draw2D& d : b.draws()) draws.push_back(KeyOf(d));
+      valid = true;
+    }
+  } ui;
   GLint cpFlip = -1, cpTex = -1, cpColor = -1, cpST = -1;
   FogProgram fog;
   bool fogFailed = false;
@@ -244,6 +301,11 @@ struct Renderer::Impl {
   bool flipped = false;
   Vec3 lightDir{0.0f, 1.0f, 0.0f};
   Vec3 lightColor{0.0f};
+  // Level-of-detail measure of the pass: a bounding sphere of radius r at clip depth w spans
+  // 2 r lodScale / w pixels (no division by w for an orthographic camera).
+  float lodScale = 1.0f;
+  Vec4 lodDepthRow{0.0f, 0.0f, 0.0f, 1.0f};
+  bool lodOrthographic = false;
 
   ~Impl() { Release(); }
 
@@ -263,6 +325,7 @@ struct Renderer::Impl {
     instancing = name.find("llvmpipe") == std::string::npos &&
                  name.find("softpipe") == std::string::npos &&
                  name.find("SwiftShader") == std::string::npos;
+    sliceFlushes = name.find("llvmpipe") != std::string::npos;
     std::string e;
     uiProgram = Link(ShaderSources::UiVertex(false), ShaderSources::UiFragment(false), desktop, &e);
     uiFlatProgram = uiProgram ? Link(ShaderSources::UiVertex(true), ShaderSources::UiFragment(true),
@@ -366,6 +429,7 @@ struct Renderer::Impl {
     targets.clear();
     GLuint buffers[] = {instanceVbo, uiVbo, uiIbo, uiModeVbo, bbVbo};
     glDeleteBuffers(5, buffers);
+    ui.valid = false;
     GLuint vaos[] = {uiVao, bbVao, emptyVao};
     glDeleteVertexArrays(3, vaos);
     glDeleteTextures(1, &whiteTex);
@@ -694,7 +758,8 @@ struct Renderer::Impl {
 
   void AddItem(const Mesh* mesh, size_t subIndex, const Material* mat,
                const std::shared_ptr<Texture>* texOverride, const Mat4& model, const Vec4& tint,
-               int sortingOrder, bool forceTransparent) {
+               int sortingOrder, bool forceTransparent,
+               float radius = std::numeric_limits<float>::infinity()) {
     const bool hasTex =
         texOverride ? static_cast<bool>(*texOverride) : mat->mainTexture() != nullptr;
     // The liquid's top is its inside seen through the cut: both faces are needed.
@@ -703,12 +768,13 @@ struct Renderer::Impl {
             mesh->GetSubMesh(subIndex),
             mat,
             texOverride,
-            Features(*mat, hasTex),
+            PassFeatures(*mat, hasTex),
             model,
             tint,
             glm::length(Vec3(model[3]) - cameraPos),
             sortingOrder,
-            noCull};
+            noCull,
+            radius};
     if (mat->IsTransparent() || forceTransparent)
       transparent.push_back(it);
     else
@@ -720,9 +786,23 @@ struct Renderer::Impl {
     return *ribbons[ribbonsUsed++];
   }
 
+  // Features of the last material asked about in this pass: neighbouring renderers mostly
+  // share one, and nothing changes a material while a pass is collected.
+  struct FeatureMemo {
+    const Material* material = nullptr;
+    bool hasTexture = false;
+    unsigned features = 0;
+  } featureMemo;
+  unsigned PassFeatures(const Material& m, bool hasTexture) {
+    if (featureMemo.material != &m || featureMemo.hasTexture != hasTexture)
+      featureMemo = {&m, hasTexture, Features(m, hasTexture)};
+    return featureMemo.features;
+  }
+
   void Collect(World& world, Camera& cam, const Vec4 planes[6]) {
     opaque.clear();
     transparent.clear();
+    featureMemo = {};
     ribbonsUsed = 0;
     RenderRegistry* reg = world.FindSystem<RenderRegistry>();
     if (!reg) return;
@@ -739,11 +819,19 @@ struct Renderer::Impl {
       const Vec3 scale(glm::length(Vec3(model[0])), glm::length(Vec3(model[1])),
                        glm::length(Vec3(model[2])));
       const float radius = glm::length(b.Size() * 0.5f) * std::max({scale.x, scale.y, scale.z});
-      if (!SphereVisible(planes, Vec3(model * Vec4(b.Center(), 1.0f)), radius)) continue;
+      const Vec3 centre(model * Vec4(b.Center(), 1.0f));
+      if (!SphereVisible(planes, centre, radius)) continue;
+      if (!mesh->lods().empty()) {
+        // The bounding sphere's size on screen picks the variant; one that reaches behind the
+        // camera is seen large.
+        const float w = lodOrthographic ? 1.0f : glm::dot(lodDepthRow, Vec4(centre, 1.0f));
+        if (lodOrthographic || w > radius)
+          mesh = &mesh->ForScreenSize(2.0f * radius * lodScale / w);
+      }
       const auto& mats = r->sharedMaterials();
       for (size_t s = 0; s < mesh->SubMeshCount(); ++s) {
         const Material* m = mats[std::min(s, mats.size() - 1)].get();
-        if (m) AddItem(mesh, s, m, nullptr, model, Vec4(1.0f), 0, false);
+        if (m) AddItem(mesh, s, m, nullptr, model, Vec4(1.0f), 0, false, radius);
       }
     }
     for (SpriteRenderer* s : reg->sprites) {
@@ -840,8 +928,7 @@ struct Renderer::Impl {
         for (GLuint c = 0; c < 4; ++c) glVertexAttrib4fv(4 + c, glm::value_ptr(in.model[c]));
         for (GLuint c = 0; c < 3; ++c) glVertexAttrib3fv(8 + c, glm::value_ptr(in.normal[c]));
         glVertexAttrib4fv(11, glm::value_ptr(in.tint));
-        glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(it.sub.indexCount), indexType,
-                       indexOffset);
+        DrawTriangles(it.sub.indexCount, indexType, it.sub.firstIndex);
       }
       stats.drawCalls += static_cast<int>(count);
       stats.instances += static_cast<int>(count);
@@ -906,6 +993,19 @@ struct Renderer::Impl {
     stream->Upload();
   }
 
+  // Whether fog worked out at an object's vertices looks the same as per pixel: across a
+  // triangle of size s at distance d the distance strays from linear by about s^2 / (8 d), which
+  // must stay a small share of the distance over which the fog changes. No triangle is larger
+  // than the object's bounding sphere.
+  static bool SmallForFog(const Item& it) {
+    float fogScale = RenderSettings::fogEndDistance - RenderSettings::fogStartDistance;
+    if (RenderSettings::fogMode != FogMode::Linear)
+      fogScale = 1.0f / std::max(RenderSettings::fogDensity, 1e-6f);
+    const float nearest = std::max(it.distance - it.radius, 1e-3f);
+    const float size = 2.0f * it.radius;
+    return size * size <= VERTEX_FOG_TOLERANCE * 8.0f * nearest * std::abs(fogScale);
+  }
+
   // Draws the merged run starting at item i of the list, if there is one; returns its end
   // (0 when there is none).
   size_t DrawMergedRun(const std::vector<Item>& items, bool isTransparent, size_t i) {
@@ -914,21 +1014,52 @@ struct Renderer::Impl {
     if (run.transparent != isTransparent || run.first != i) return 0;
     ++nextRun;
     const Item& it = items[i];
-    MeshProgram* p = Program(it.features | ShaderSources::WORLD_SPACE);
+    bool oneTint = true;
+    for (size_t k = run.first + 1; k < run.end && oneTint; ++k) oneTint = items[k].tint == it.tint;
+    bool vertexFog = (it.features & ShaderSources::FOG) != 0;
+    for (size_t k = run.first; k < run.end && vertexFog; ++k) vertexFog = SmallForFog(items[k]);
+    MeshProgram* p = Program(it.features | ShaderSources::WORLD_SPACE |
+                             (oneTint ? ShaderSources::UNIFORM_TINT : 0u) |
+                             (vertexFog ? ShaderSources::VERTEX_FOG : 0u));
     if (!p) return run.end;
     UseMeshProgram(*p);
     SetMaterial(*p, it);
+    if (oneTint) glUniform4fv(p->color, 1, glm::value_ptr(it.material->color() * it.tint));
     if (it.noCull)
       glDisable(GL_CULL_FACE);
     else
       glEnable(GL_CULL_FACE);
     stream->Bind();
-    glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(run.range.indexCount), GL_UNSIGNED_INT,
-                   reinterpret_cast<void*>(static_cast<size_t>(run.range.firstIndex) * 4));
+    DrawTriangles(run.range.indexCount, GL_UNSIGNED_INT, run.range.firstIndex);
     stats.drawCalls++;
     stats.instances += static_cast<int>(run.end - run.first);
     stats.triangles += static_cast<int>(run.range.indexCount / 3);
     return run.end;
+  }
+
+  // glDrawElements of a triangle list, cut into slices with a flush after each on a software
+  // rasteriser (the same triangles in the same order: the same image).
+  void DrawTriangles(size_t indexCount, GLenum indexType, size_t firstIndex) {
+    const size_t indexBytes = indexType == GL_UNSIGNED_SHORT ? 2 : 4;
+    if (!sliceFlushes) {
+      glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(indexCount), indexType,
+                     reinterpret_cast<void*>(firstIndex * indexBytes));
+      return;
+    }
+    for (size_t done = 0; done < indexCount;) {
+      const size_t room = (sliceTriangles - std::min(unflushedTriangles, sliceTriangles)) * 3;
+      const size_t n = std::min(indexCount - done, std::max<size_t>(room, 3));
+      glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(n), indexType,
+                     reinterpret_cast<void*>((firstIndex + done) * indexBytes));
+      done += n;
+      unflushedTriangles += n / 3;
+      if (unflushedTriangles >= sliceTriangles) FlushSlice();
+    }
+  }
+  void FlushSlice() {
+    if (!sliceFlushes || unflushedTriangles == 0) return;
+    glFlush();
+    unflushedTriangles = 0;
   }
 
   static bool SameBatch(const Item& a, const Item& b) {
@@ -958,16 +1089,32 @@ struct Renderer::Impl {
       if (a.sortingOrder != b.sortingOrder) return a.sortingOrder < b.sortingOrder;
       return a.distance > b.distance;
     });
-    instances.clear();
-    instances.reserve(opaque.size() + transparent.size());
-    auto push = [&](const Item& it) {
-      instances.push_back({it.model, glm::transpose(glm::inverse(Mat3(it.model))), it.tint});
+    if (opaque.empty() && transparent.empty()) return;
+    instances.resize(opaque.size() + transparent.size());
+    auto fill = [&](const std::vector<Item>& items, size_t first, size_t end, size_t base) {
+      for (size_t i = first; i < end; ++i) {
+        const Item& it = items[i];
+        instances[base + i] = {it.model, glm::transpose(glm::inverse(Mat3(it.model))), it.tint};
+      }
     };
-    for (const Item& it : opaque) push(it);
-    for (const Item& it : transparent) push(it);
-    if (instances.empty()) return;
-    if (instancing) UploadInstances();
+    if (instancing) {
+      fill(opaque, 0, opaque.size(), 0);
+      fill(transparent, 0, transparent.size(), opaque.size());
+      UploadInstances();
+    }
     PlanMergedRuns();
+    if (!instancing) {
+      // Merged draws carry their matrices in their vertices: only the rest need theirs.
+      size_t next[2] = {0, 0};
+      for (const MergedRun& run : mergedRuns) {
+        const bool t = run.transparent;
+        const auto& items = t ? transparent : opaque;
+        fill(items, next[t], run.first, t ? opaque.size() : 0);
+        next[t] = run.end;
+      }
+      fill(opaque, next[0], opaque.size(), 0);
+      fill(transparent, next[1], transparent.size(), opaque.size());
+    }
 
     glEnable(GL_DEPTH_TEST);
     glDepthFunc(GL_LEQUAL);
@@ -1009,7 +1156,11 @@ struct Renderer::Impl {
     };
     std::vector<Range> ranges;
     billboards.clear();
-    for (BillboardSource* src : world.FindObjectsOfType<BillboardSource>()) {
+    if (!frameSourcesValid) {
+      frameSources = world.FindObjectsOfType<BillboardSource>();
+      frameSourcesValid = true;
+    }
+    for (BillboardSource* src : frameSources) {
       if (!src->enabled() || !(cam.cullingMask & Layers::Bit(src->gameObject().layer))) continue;
       const size_t first = billboards.size();
       src->CollectBillboards(billboards);
@@ -1056,6 +1207,7 @@ struct Renderer::Impl {
       stats.drawCalls++;
       stats.instances += static_cast<int>(r.count);
       stats.triangles += static_cast<int>(r.count * 2);
+      unflushedTriangles += r.count * 2;
     }
     glDepthMask(GL_TRUE);
   }
@@ -1098,6 +1250,10 @@ struct Renderer::Impl {
     const Mat4 view = cam.ViewMatrix();
     Vec4 planes[6];
     FrustumPlanes(proj * view, planes);
+    // Pixels per world unit at clip w = 1, and the row of the view-projection that gives w.
+    lodScale = 0.5f * std::abs(proj[1][1]) * static_cast<float>(h);
+    lodDepthRow = glm::row(proj * view, 3);
+    lodOrthographic = cam.orthographic;
     if (flipped) proj = glm::scale(Mat4(1.0f), Vec3(1.0f, -1.0f, 1.0f)) * proj;
     viewProj = proj * view;
     cameraPos = cam.transform().position();
@@ -1113,6 +1269,7 @@ struct Renderer::Impl {
     }
     DrawItems();
     DrawBillboards(world, cam);
+    FlushSlice();
     glDisable(GL_SCISSOR_TEST);
     glBindVertexArray(0);
   }
@@ -1127,26 +1284,32 @@ struct Renderer::Impl {
     glDisable(GL_CULL_FACE);
     glEnable(GL_BLEND);
     glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
-    const bool flat = UniformTriangleColors(batch);
+    const auto& draws = batch.draws();
+    const auto& indices = batch.indices();
+    glBindVertexArray(uiVao);
+    // A canvas is rebuilt every frame but mostly draws what it drew last time: then nothing
+    // needs scanning or sending again.
+    if (!ui.Matches(batch)) {
+      ui.Remember(batch);
+      ui.flat = UniformTriangleColors(batch);
+      uiModes.assign(batch.vertices().size(), 0.0f);
+      for (const Draw2D& d : draws) {
+        const float mode = !d.texture ? 2.0f : d.alphaMask ? 1.0f : 0.0f;
+        for (uint32_t i = d.firstIndex; i < d.firstIndex + d.indexCount; ++i)
+          uiModes[indices[i]] = mode;
+      }
+      glBindBuffer(GL_ARRAY_BUFFER, uiVbo);
+      glBufferData(GL_ARRAY_BUFFER, batch.vertices().size() * sizeof(Vertex2D),
+                   batch.vertices().data(), GL_STREAM_DRAW);
+      glBufferData(GL_ELEMENT_ARRAY_BUFFER, indices.size() * sizeof(uint32_t), indices.data(),
+                   GL_STREAM_DRAW);
+      glBindBuffer(GL_ARRAY_BUFFER, uiModeVbo);
+      glBufferData(GL_ARRAY_BUFFER, uiModes.size() * sizeof(float), uiModes.data(), GL_STREAM_DRAW);
+    }
+    const bool flat = ui.flat;
     glUseProgram(flat ? uiFlatProgram : uiProgram);
     glUniform2f(flat ? uiFlatScreen : uiScreen, static_cast<float>(sw), static_cast<float>(sh));
     glUniform1i(flat ? uiFlatTex : uiTex, 0);
-    glBindVertexArray(uiVao);
-    glBindBuffer(GL_ARRAY_BUFFER, uiVbo);
-    glBufferData(GL_ARRAY_BUFFER, batch.vertices().size() * sizeof(Vertex2D),
-                 batch.vertices().data(), GL_STREAM_DRAW);
-    glBufferData(GL_ELEMENT_ARRAY_BUFFER, batch.indices().size() * sizeof(uint32_t),
-                 batch.indices().data(), GL_STREAM_DRAW);
-    const auto& draws = batch.draws();
-    const auto& indices = batch.indices();
-    uiModes.assign(batch.vertices().size(), 0.0f);
-    for (const Draw2D& d : draws) {
-      const float mode = !d.texture ? 2.0f : d.alphaMask ? 1.0f : 0.0f;
-      for (uint32_t i = d.firstIndex; i < d.firstIndex + d.indexCount; ++i)
-        uiModes[indices[i]] = mode;
-    }
-    glBindBuffer(GL_ARRAY_BUFFER, uiModeVbo);
-    glBufferData(GL_ARRAY_BUFFER, uiModes.size() * sizeof(float), uiModes.data(), GL_STREAM_DRAW);
     // Runs of draws with one clip and at most one texture become a single draw: plain panels
     // between text runs no longer split them.
     for (size_t i = 0; i < draws.size();) {
@@ -1173,8 +1336,7 @@ struct Renderer::Impl {
           glDisable(GL_SCISSOR_TEST);
         }
         BindTexture(tex);
-        glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(count), GL_UNSIGNED_INT,
-                       reinterpret_cast<void*>(static_cast<size_t>(first.firstIndex) * 4));
+        DrawTriangles(count, GL_UNSIGNED_INT, first.firstIndex);
         stats.drawCalls++;
         stats.triangles += static_cast<int>(count / 3);
       }
@@ -1317,20 +1479,29 @@ bool Renderer::initialized() const {
 
 void Renderer::Render(World& world, const Batch2D* ui) {
   if (!impl_->ready) return;
+  impl_->sliceTriangles =
+      std::max(MIN_SLICE_TRIANGLES,
+               static_cast<size_t>(std::max(impl_->stats.triangles, 0)) / MAX_SLICES_PER_FRAME);
   impl_->stats = {};
   impl_->frame++;
   impl_->PickLight(world);
+  // One search of the scene for everything the frame needs besides the registered renderers.
   std::vector<Camera*> cams;
-  for (Camera* c : world.FindObjectsOfType<Camera>())
-    if (c->enabled()) cams.push_back(c);
+  std::vector<ImageEffect*> effects;
+  impl_->frameSources.clear();
+  for (Component* c : world.FindObjectsOfType<Component>()) {
+    const std::type_info& type = typeid(*c);
+    if (type == typeid(Transform) || type == typeid(MeshRenderer)) continue;  // the most common
+    if (auto* cam = dynamic_cast<Camera*>(c); cam && cam->enabled()) cams.push_back(cam);
+    if (auto* e = dynamic_cast<ImageEffect*>(c); e && e->enabled()) effects.push_back(e);
+    if (auto* b = dynamic_cast<BillboardSource*>(c)) impl_->frameSources.push_back(b);
+  }
+  impl_->frameSourcesValid = true;
   std::stable_sort(cams.begin(), cams.end(),
                    [](const Camera* a, const Camera* b) { return a->depth < b->depth; });
   // Cameras with targets first, so the window's cameras can show what they drew.
   std::stable_partition(cams.begin(), cams.end(),
                         [](const Camera* c) { return c->targetTexture != nullptr; });
-  std::vector<ImageEffect*> effects;
-  for (ImageEffect* e : world.FindObjectsOfType<ImageEffect>())
-    if (e->enabled()) effects.push_back(e);
   std::unordered_map<const Camera*, std::shared_ptr<RenderTexture>> usedSources, usedSpares;
   for (Camera* c : cams) {
     std::vector<ImageEffect*> mine;
@@ -1360,12 +1531,14 @@ void Renderer::Render(World& world, const Batch2D* ui) {
         dst = src == spare ? usedSources[c] : spare;
       }
       mine[i]->OnRenderImage(*this, *c, src, dst);
+      impl_->frameSourcesValid = false;
       src = dst;
     }
   }
   // Cameras that lost their effects give their images back.
   impl_->effectSources = std::move(usedSources);
   impl_->effectSpares = std::move(usedSpares);
+  impl_->frameSourcesValid = false;
   if (ui) impl_->DrawBatch2D(*ui);
   impl_->CollectGarbage();
 }

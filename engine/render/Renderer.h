@@ -3,8 +3,8 @@
 #include <string>
 
 #include "engine/render/Batch2D.h"
-#include "engine/render/PixelImage.h"
 #include "engine/render/Material.h"
+#include "engine/render/PixelImage.h"
 #include "engine/render/RenderTexture.h"
 
 namespace eng {
@@ -19,7 +19,10 @@ class Camera;
 // One frame: every enabled camera in depth order (its clear, opaque draws batched by material
 // and mesh and drawn instanced, then transparent draws and sprites back to front, lines and
 // trails, billboards), then the UI batch over the whole window. Without instancing, neighbouring
-// small meshes that share a material are merged into one draw of pre-placed vertices.
+// small meshes that share a material are merged into one draw of pre-placed vertices. A mesh
+// with coarser variants (round primitives have them) is drawn from the one its on-screen size
+// allows (Mesh::ForScreenSize). On a software rasteriser the frame is handed over in slices, so
+// its threads draw while the next slice is prepared.
 class Renderer {
  public:
   Renderer();

@@ -15,15 +15,35 @@ std::string Header(unsigned f) {
   if (f & WORLD_SPACE) s += "#define WORLD_SPACE 1\n";
   if (f & ALPHA_TEST) s += "#define ALPHA_TEST 1\n";
   if (f & LIQUID) s += "#define LIQUID 1\n";
+  if (f & UNIFORM_TINT) s += "#define UNIFORM_TINT 1\n";
+  if ((f & VERTEX_FOG) && (f & FOG) && (f & WORLD_SPACE) && !(f & LIQUID))
+    s += "#define VERTEX_FOG 1\n";
   return s;
 }
+// The share of a surface's colour that the fog leaves at a distance.
+const char* const FOG_KEEP = R"(
+#ifdef FOG
+uniform vec3 uCameraPos;
+uniform vec3 uFogParams;  // start, end, density
+float FogKeep(vec3 worldPos) {
+  float dist = length(worldPos - uCameraPos);
+#if defined(FOG_EXP2)
+  return exp(-(uFogParams.z * dist) * (uFogParams.z * dist));
+#elif defined(FOG_EXP)
+  return exp(-uFogParams.z * dist);
+#else
+  return clamp((uFogParams.y - dist) / max(uFogParams.y - uFogParams.x, 1e-4), 0.0, 1.0);
+#endif
+}
+#endif
+)";
 }  // namespace
 
 // Lighting and fog per pixel: fog over a large ground quad is not linear across it. (On the
 // software rasteriser each varying and each instruction counts: small props cover few pixels,
 // but every triangle is shaded in whole 4x4 blocks.)
 std::string MeshVertex(unsigned f) {
-  return Header(f) + R"(
+  return Header(f) + FOG_KEEP + R"(
 layout(location = 0) in vec3 aPosition;
 layout(location = 1) in vec3 aNormal;
 layout(location = 2) in vec2 aUv;
@@ -38,11 +58,15 @@ layout(location = 10) in vec3 iNormal2;
 layout(location = 11) in vec4 iTint;
 uniform mat4 uViewProj;
 uniform vec4 uMainTexST;
+#ifdef VERTEX_FOG
+out vec4 vNormalFog;  // xyz the normal, w the fog's keep
+#else
 out vec3 vWorldPos;
 out vec3 vNormal;
+#endif
 #ifdef VERTEX_COLOR
 out vec4 vColor;
-#else
+#elif !defined(UNIFORM_TINT)
 flat out vec4 vColor;  // the object's tint, the same at each of its vertices: not interpolated
 #endif
 #ifdef TEXTURE
@@ -57,22 +81,30 @@ flat out float vLiquidHalfHeight;
 void main() {
 #ifdef WORLD_SPACE
   vec4 world = vec4(aPosition, 1.0);
-  vNormal = aNormal;
+  vec3 normal = aNormal;
 #else
   mat4 model = mat4(iModel0, iModel1, iModel2, iModel3);
   vec4 world = model * vec4(aPosition, 1.0);
-  vNormal = mat3(iNormal0, iNormal1, iNormal2) * aNormal;
+  vec3 normal = mat3(iNormal0, iNormal1, iNormal2) * aNormal;
 #endif
+#ifdef VERTEX_FOG
+  vNormalFog = vec4(normal, FogKeep(world.xyz));
+#else
+  vNormal = normal;
   vWorldPos = world.xyz;
+#endif
 #ifdef LIQUID
   // The container's vertical reach in the world, so a tilted container keeps its level.
   vLiquidCenter = (model * vec4(uLiquidCenter, 1.0)).xyz;
   vLiquidHalfHeight = abs(model[0].y) * uLiquidExtent.x + abs(model[1].y) * uLiquidExtent.y +
                       abs(model[2].y) * uLiquidExtent.z;
 #endif
+#if defined(VERTEX_COLOR) && defined(UNIFORM_TINT)
+  vColor = aColor;
+#elif defined(VERTEX_COLOR)
+  vColor = iTint * aColor;
+#elif !defined(UNIFORM_TINT)
   vColor = iTint;
-#ifdef VERTEX_COLOR
-  vColor *= aColor;
 #endif
 #ifdef TEXTURE
   vUv = aUv * uMainTexST.xy + uMainTexST.zw;
@@ -83,12 +115,17 @@ void main() {
 }
 
 std::string MeshFragment(unsigned f) {
-  return Header(f) + R"(
+  return Header(f) + FOG_KEEP + R"(
+#ifdef VERTEX_FOG
+in vec4 vNormalFog;
+#define vNormal vNormalFog.xyz
+#else
 in vec3 vWorldPos;
 in vec3 vNormal;
+#endif
 #ifdef VERTEX_COLOR
 in vec4 vColor;
-#else
+#elif !defined(UNIFORM_TINT)
 flat in vec4 vColor;
 #endif
 #ifdef TEXTURE
@@ -98,14 +135,15 @@ uniform sampler2D uMainTex;
 uniform vec4 uColor;
 uniform vec3 uEmission;
 uniform float uCutoff;
+#ifndef FOG
 uniform vec3 uCameraPos;
+#endif
 uniform vec3 uLightDir;  // towards the light
 uniform vec3 uLightColor;
 uniform vec3 uAmbientSky;
 uniform vec3 uAmbientEquator;
 uniform vec3 uAmbientGround;
 uniform vec3 uFogColor;
-uniform vec3 uFogParams;  // start, end, density
 #ifdef LIQUID
 flat in vec3 vLiquidCenter;
 flat in float vLiquidHalfHeight;
@@ -117,7 +155,11 @@ uniform float uFoamWidth;  // fraction of the container's height
 #endif
 out vec4 fragColor;
 void main() {
+#if defined(UNIFORM_TINT) && !defined(VERTEX_COLOR)
+  vec4 base = uColor;
+#else
   vec4 base = uColor * vColor;
+#endif
 #ifdef LIQUID
   // A plane through the container's centre line at the fill height, sloped by the slosh;
   // everything above it is cut away. Through the cut one sees the inside of the far wall:
@@ -164,17 +206,10 @@ void main() {
 #ifdef EMISSION
   rgb += uEmission;
 #endif
-#ifdef FOG
-  float dist = length(vWorldPos - uCameraPos);
-  float keep;
-#if defined(FOG_EXP2)
-  keep = exp(-(uFogParams.z * dist) * (uFogParams.z * dist));
-#elif defined(FOG_EXP)
-  keep = exp(-uFogParams.z * dist);
-#else
-  keep = clamp((uFogParams.y - dist) / max(uFogParams.y - uFogParams.x, 1e-4), 0.0, 1.0);
-#endif
-  rgb = mix(uFogColor, rgb, keep);
+#if defined(VERTEX_FOG)
+  rgb = mix(uFogColor, rgb, vNormalFog.w);
+#elif defined(FOG)
+  rgb = mix(uFogColor, rgb, FogKeep(vWorldPos));
 #endif
   fragColor = vec4(rgb, base.a);
 }

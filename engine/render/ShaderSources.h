@@ -19,6 +19,13 @@ enum MeshFeature : unsigned {
   // Vertices already placed in the world (merged draws of small meshes): no per-object matrix
   // to fetch and apply.
   WORLD_SPACE = 1u << 9,
+  // Every vertex of the draw has the same tint, folded into uColor: nothing per vertex to fetch,
+  // pass on or set up for each triangle.
+  UNIFORM_TINT = 1u << 10,
+  // With FOG and WORLD_SPACE, for draws of small objects: the fog is worked out per vertex and
+  // rides in the normal's spare component, so each triangle has one vector less to interpolate
+  // (over a small triangle the distance is as good as linear).
+  VERTEX_FOG = 1u << 11,
 };
 
 // GLSL ES 3.00 sources. The renderer rewrites the #version line for a desktop core context.

@@ -189,6 +189,91 @@ TEST_F(GlRenderTest, FogFalloffPerMode) {
   }
 }
 
+// Small props sharing a material are merged into one draw whose fog is worked out per vertex:
+// the pixel straight ahead keeps the same share of its colour as the per-pixel fog gives.
+TEST_F(GlRenderTest, MergedSmallPropsGetTheSameFog) {
+  RenderSettings::fog = true;
+  RenderSettings::fogColor = Color(0, 0, 1, 1);
+  RenderSettings::fogStartDistance = 2;
+  RenderSettings::fogEndDistance = 12;
+  RenderSettings::fogDensity = 0.1f;
+  AddCamera(Vec3(0, 0, -6), Vec3(0), Color(0, 0, 0, 1));
+  auto& centre = AddShape(Primitives::Quad(0.4f, 0.4f), Color(1, 0, 0, 1), Vec3(0), Shaders::UNLIT);
+  auto& go = GameObject::Create("beside");
+  go.transform().SetPosition(Vec3(1, 0, 0));
+  go.AddComponent<MeshRenderer>(centre.mesh, centre.sharedMaterial());
+  renderer_->SetInstancing(false);
+  const struct {
+    FogMode mode;
+    float keep;
+  } cases[] = {{FogMode::Linear, 0.6f},
+               {FogMode::Exponential, std::exp(-0.6f)},
+               {FogMode::ExponentialSquared, std::exp(-0.36f)}};
+  for (const auto& c : cases) {
+    RenderSettings::fogMode = c.mode;
+    renderer_->Render(world_);
+    EXPECT_EQ(renderer_->stats().drawCalls, 1) << "merged";
+    const auto px = At(renderer_->ReadPixels(), SIZE / 2, SIZE / 2);
+    EXPECT_NEAR(px[0], 255 * c.keep, 2) << "mode " << static_cast<int>(c.mode);
+    EXPECT_NEAR(px[2], 255 * (1 - c.keep), 2) << "mode " << static_cast<int>(c.mode);
+  }
+}
+
+// A round mesh seen small is drawn from a coarser variant; seen large, from the full mesh. The
+// camera's projection decides, orthographic or not.
+TEST_F(GlRenderTest, DistantRoundMeshesDrawFewerTriangles) {
+  Camera& cam = AddCamera(Vec3(0, 0, -3), Vec3(0, 0, 0));
+  auto& sphere = AddShape(Primitives::Sphere(0.5f), Color(1), Vec3(0), Shaders::UNLIT);
+  const int full = static_cast<int>(sphere.mesh->TriangleCount());
+  const struct {
+    bool orthographic;
+    float zOrSize;  // object z for perspective, half view height for orthographic
+    bool coarser;
+  } cases[] = {
+      {false, -1.5f, false}, {false, 60.0f, true}, {true, 0.6f, false}, {true, 30.0f, true}};
+  for (const auto& c : cases) {
+    cam.orthographic = c.orthographic;
+    cam.orthographicSize = c.zOrSize;
+    sphere.transform().SetPosition(Vec3(0, 0, c.orthographic ? 0.0f : c.zOrSize));
+    renderer_->Render(world_);
+    if (c.coarser)
+      EXPECT_LT(renderer_->stats().triangles, full) << c.orthographic << " " << c.zOrSize;
+    else
+      EXPECT_EQ(renderer_->stats().triangles, full) << c.orthographic << " " << c.zOrSize;
+  }
+}
+
+// The UI buffers are kept while the batch is unchanged; any change of a colour, a place or a
+// texture's use shows on the next frame.
+TEST_F(GlRenderTest, UiBatchChangesShowNextFrame) {
+  AddCamera(Vec3(0, 0, -5), Vec3(0), Color(0, 0, 0, 1));
+  auto white = Texture::Create(2, 2, Color(1, 1, 1, 1));
+  auto black = Texture::Create(2, 2, Color(0, 0, 0, 1));
+  const struct {
+    Color color;
+    Vec2 topLeft;
+    std::shared_ptr<Texture> texture;
+    std::array<int, 4> atCentre, atCorner;
+  } frames[] = {
+      {Color(1, 0, 0, 1), Vec2(64), nullptr, {255, 0, 0, 255}, {0, 0, 0, 255}},
+      {Color(1, 0, 0, 1), Vec2(64), nullptr, {255, 0, 0, 255}, {0, 0, 0, 255}},  // unchanged
+      {Color(0, 1, 0, 1), Vec2(64), nullptr, {0, 255, 0, 255}, {0, 0, 0, 255}},
+      {Color(0, 1, 0, 1), Vec2(0), nullptr, {0, 255, 0, 255}, {0, 255, 0, 255}},
+      {Color(0, 1, 0, 1), Vec2(0), black, {0, 0, 0, 255}, {0, 0, 0, 255}},
+      {Color(0, 1, 0, 1), Vec2(0), white, {0, 255, 0, 255}, {0, 255, 0, 255}},
+  };
+  Batch2D ui;
+  for (size_t i = 0; i < std::size(frames); ++i) {
+    const auto& f = frames[i];
+    ui.Clear();
+    ui.AddQuad(f.topLeft, f.topLeft + Vec2(128), f.color, f.texture);
+    renderer_->Render(world_, &ui);
+    const PixelImage img = renderer_->ReadPixels();
+    EXPECT_EQ(At(img, 100, 100), f.atCentre) << "frame " << i;
+    EXPECT_EQ(At(img, 8, 8), f.atCorner) << "frame " << i;
+  }
+}
+
 // The fallback context (desktop 3.3 core) runs the same shader bodies and draws the same image.
 class DesktopGlTest : public GlRenderTest {
  protected:

@@ -22,41 +22,66 @@ struct PrimitiveCase {
 
 class PrimitiveTest : public ::testing::TestWithParam<PrimitiveCase> {};
 
-// Every primitive: arrays aligned, indices in range, unit normals, uvs in 0..1, bounds as
-// documented, and each triangle's winding faces the way its normals point (the renderer culls
-// by winding, so a flipped triangle would vanish).
-TEST_P(PrimitiveTest, GeometryIsConsistent) {
-  const PrimitiveCase& c = GetParam();
-  auto mesh = c.make();
-  ASSERT_GT(mesh->TriangleCount(), 0u);
-  ASSERT_EQ(mesh->normals.size(), mesh->positions.size());
-  ASSERT_EQ(mesh->uvs.size(), mesh->positions.size());
-  for (uint32_t i : mesh->indices) ASSERT_LT(i, mesh->VertexCount());
-  for (const Vec3& n : mesh->normals) EXPECT_NEAR(glm::length(n), 1.0f, 1e-4f);
-  for (const Vec2& uv : mesh->uvs) {
+// Arrays aligned, indices in range, unit normals, uvs in 0..1, bounds as documented (within
+// sizeTolerance), and each triangle's winding faces the way its normals point (the renderer
+// culls by winding, so a flipped triangle would vanish).
+void ExpectConsistent(const Mesh& mesh, const PrimitiveCase& c, float sizeTolerance) {
+  ASSERT_GT(mesh.TriangleCount(), 0u);
+  ASSERT_EQ(mesh.normals.size(), mesh.positions.size());
+  ASSERT_EQ(mesh.uvs.size(), mesh.positions.size());
+  for (uint32_t i : mesh.indices) ASSERT_LT(i, mesh.VertexCount());
+  for (const Vec3& n : mesh.normals) EXPECT_NEAR(glm::length(n), 1.0f, 1e-4f);
+  for (const Vec2& uv : mesh.uvs) {
     EXPECT_GE(uv.x, -1e-5f);
     EXPECT_LE(uv.x, 1.0f + 1e-5f);
     EXPECT_GE(uv.y, -1e-5f);
     EXPECT_LE(uv.y, 1.0f + 1e-5f);
   }
-  const Vec3 size = mesh->bounds().Size();
-  for (int k = 0; k < 3; ++k) EXPECT_NEAR(size[k], c.expectedSize[k], 1e-3f) << "axis " << k;
-  EXPECT_NEAR(glm::length(mesh->bounds().Center()), 0.0f, 1e-4f);
+  const Vec3 size = mesh.bounds().Size();
+  for (int k = 0; k < 3; ++k)
+    EXPECT_NEAR(size[k], c.expectedSize[k], sizeTolerance) << "axis " << k;
+  EXPECT_NEAR(glm::length(mesh.bounds().Center()), 0.0f, sizeTolerance);
 
-  const Vec3 centre = mesh->bounds().Center();
-  for (size_t t = 0; t < mesh->indices.size(); t += 3) {
-    const Vec3 a = mesh->positions[mesh->indices[t]];
-    const Vec3 b = mesh->positions[mesh->indices[t + 1]];
-    const Vec3 cc = mesh->positions[mesh->indices[t + 2]];
+  const Vec3 centre = mesh.bounds().Center();
+  for (size_t t = 0; t < mesh.indices.size(); t += 3) {
+    const Vec3 a = mesh.positions[mesh.indices[t]];
+    const Vec3 b = mesh.positions[mesh.indices[t + 1]];
+    const Vec3 cc = mesh.positions[mesh.indices[t + 2]];
     const Vec3 face = glm::cross(b - a, cc - a);
-    const Vec3 n = mesh->normals[mesh->indices[t]] + mesh->normals[mesh->indices[t + 1]] +
-                   mesh->normals[mesh->indices[t + 2]];
+    const Vec3 n = mesh.normals[mesh.indices[t]] + mesh.normals[mesh.indices[t + 1]] +
+                   mesh.normals[mesh.indices[t + 2]];
     ASSERT_GT(glm::dot(face, n), 0.0f) << "triangle " << t / 3 << " winds against its normals";
     if (c.convex) {
       const Vec3 mid = (a + b + cc) / 3.0f;
       ASSERT_GT(glm::dot(n, mid - centre), 0.0f) << "triangle " << t / 3 << " faces inwards";
     }
   }
+}
+
+TEST_P(PrimitiveTest, GeometryIsConsistent) {
+  ExpectConsistent(*GetParam().make(), GetParam(), 1e-3f);
+}
+
+// Round primitives carry coarser variants for small screen sizes: each one is itself a sound
+// mesh of nearly the same extent, and the smaller the mesh is seen, the fewer triangles it gets.
+TEST_P(PrimitiveTest, CoarserVariantsKeepTheShape) {
+  const PrimitiveCase& c = GetParam();
+  auto mesh = c.make();
+  EXPECT_EQ(&mesh->ForScreenSize(1e6f), mesh.get()) << "seen large, the mesh is itself";
+  size_t previous = mesh->TriangleCount();
+  for (float pixels = 400.0f; pixels >= 1.0f; pixels *= 0.8f) {
+    const Mesh& m = mesh->ForScreenSize(pixels);
+    EXPECT_LE(m.TriangleCount(), previous) << pixels << " px";
+    previous = m.TriangleCount();
+    if (&m != mesh.get()) {
+      ExpectConsistent(m, c, 0.05f * glm::length(c.expectedSize));
+      if (HasFailure()) return;
+    }
+  }
+  EXPECT_EQ(mesh->lods().empty(), previous == mesh->TriangleCount());
+  // Once the mesh is edited its variants no longer stand for it.
+  mesh->MarkChanged();
+  EXPECT_EQ(&mesh->ForScreenSize(1.0f), mesh.get());
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -146,6 +171,36 @@ TEST(TriangulateTest, DegenerateOutlinesGiveNothing) {
   EXPECT_TRUE(Triangulate({{0, 0}, {1, 1}}).empty());
   EXPECT_TRUE(Triangulate({{0, 0}, {1, 1}, {2, 2}}).empty());
   EXPECT_TRUE(Primitives::Extrude({{0, 0}, {1, 0}}, 1.0f)->indices.empty());
+}
+
+// The coarsest variant whose limit covers the size is drawn; variants are made on first use,
+// once; one that cannot stand in (no triangles, other submeshes, nothing built) leaves the
+// mesh itself.
+TEST(MeshTest, LodPicksTheCoarsestVariantThatCoversTheSize) {
+  auto full = Primitives::Box();
+  full->SetLods({});  // plain mesh: no variants of its own
+  auto mid = Primitives::Box(), coarse = Primitives::Box();
+  int builds = 0;
+  full->SetLods({{mid, 100.0f, nullptr}, {nullptr, 40.0f, [&] {
+                                            ++builds;
+                                            return coarse;
+                                          }}});
+  EXPECT_EQ(builds, 0);
+  const struct {
+    float pixels;
+    const Mesh* expected;
+  } cases[] = {{500.0f, full.get()}, {100.5f, full.get()},  {100.0f, mid.get()},
+               {41.0f, mid.get()},   {40.0f, coarse.get()}, {0.0f, coarse.get()}};
+  for (const auto& c : cases) EXPECT_EQ(&full->ForScreenSize(c.pixels), c.expected) << c.pixels;
+  EXPECT_EQ(builds, 1);
+
+  auto twoParts = Primitives::Box();
+  twoParts->subMeshes = {{0, 6}, {6, 30}};
+  full->SetLods({{twoParts, 50.0f, nullptr}});
+  EXPECT_EQ(&full->ForScreenSize(10.0f), full.get());
+  full->SetLods({{nullptr, 50.0f, [] { return std::shared_ptr<Mesh>(); }}});
+  EXPECT_EQ(&full->ForScreenSize(10.0f), full.get());
+  EXPECT_EQ(&full->ForScreenSize(10.0f), full.get());  // a failed build is not retried into a crash
 }
 
 TEST(MeshTest, RecalculateNormalsAndAppendKeepFacesOutward) {
