@@ -132,8 +132,9 @@ int RunGame(const Options& options) {
     LogEvent("log", {{"text", std::string(line)}});
   });
 
-  RegisterGameModules();
+  // Kinds load their own content (room layouts) as they register: bad files stop the start here.
   try {
+    RegisterGameModules();
     GameContent::Load();
     ApplyContentFilters(options);
   } catch (const CatalogueError& e) {

@@ -18,6 +18,9 @@ constexpr int64_t PRESS_COOLDOWN_STEPS = 30;
 constexpr const char* TOWN_BACK_BUTTON = "CloseButton";
 constexpr int64_t UI_CHECK_COVERED_STEPS = 3;
 constexpr int64_t UI_CHECK_PLAYING_STEPS = 15;
+// A player looks at a new level for a moment before touching it (and may reach for the town
+// button meanwhile: the first touch on the play field hides it).
+constexpr int64_t LOOK_STEPS = 30;
 }  // namespace
 
 class AutoplayPlayer::Finger final : public AutoplayFinger {
@@ -68,6 +71,7 @@ AutoplayPlayer::AutoplayPlayer(eng::World& world, Sink sink)
     const std::string ev = e.value("ev", "");
     if (ev == "level_start") {
       levelRunning_ = true;
+      levelStartStep_ = steps_;
       levelKind_ = e.value("kind", "");
       // A fresh strategy each level: no state carries over from the last stage.
       strategy_.reset();
@@ -144,6 +148,11 @@ void AutoplayPlayer::Step() {
   if (covered) {
     Release();
     activity_ = adUp ? "wait ad" : "wait screen";
+    return;
+  }
+
+  if (inGameScene && steps_ - levelStartStep_ < LOOK_STEPS) {
+    activity_ = "look";
     return;
   }
 

@@ -55,9 +55,9 @@ class AutoplayPlayer {
   std::unique_ptr<Finger> finger_;
   bool on_ = false;
   int listenerId_ = 0;
-  bool levelRunning_ = false;
-  bool rewardPending_ = false;  // a rewarded card is up and has not paid yet  // between
-                                // level_start and clear_shown / fail_shown
+  bool levelRunning_ = false;  // between level_start and clear_shown / fail_shown
+  int64_t levelStartStep_ = 0;
+  bool rewardPending_ = false;  // a rewarded card is up and has not paid yet
   std::string levelKind_;
   std::string strategyName_;
   std::unique_ptr<AutoplayStrategy> strategy_;

@@ -108,7 +108,15 @@ struct PrankCoffee {
 };
 struct TieToBed : PrankCoffee {};
 struct CutTheBoard : Empty {};
-struct ExitFromRoom : Empty {};
+// Every escape-room stage may name its room layout (a template path such as "rooms/room01");
+// left out, the kind's default room is used.
+struct ExitFromRoom {
+  AssetRef room;
+  template <class V>
+  void Visit(V&& v) {
+    v("room", room, OPTIONAL);
+  }
+};
 struct ChargePhone : Empty {};
 struct LineWay : Empty {};
 struct SmashHead : PrankCoffee {};

@@ -1,126 +1,27 @@
 #pragma once
-#include <gtest/gtest.h>
-#include <stdlib.h>
-
-#include <filesystem>
 #include <functional>
-#include <string>
-#include <utility>
 #include <vector>
 
-#include <nlohmann/json.hpp>
-
-#include "engine/anim/AnimationSystem.h"
-#include "engine/fx/ParticleSimulation.h"
-#include "engine/input/EventSystem.h"
 #include "engine/input/Input.h"
-#include "engine/scene/Log.h"
-#include "engine/scene/Screen.h"
 #include "engine/scene/Templates.h"
-#include "engine/scene/World.h"
-#include "engine/tween/TweenSystem.h"
-#include "engine/ui/UiSystem.h"
-#include "game/automation/AutoplayStrategy.h"
-#include "game/automation/EventLog.h"
-#include "game/core/GameContent.h"
-#include "game/core/KindRegistry.h"
-#include "game/core/LoopManager.h"
-#include "game/core/Scenes.h"
-#include "game/core/Stores.h"
 #include "game/minigames/printer/PrinterGameManager.h"
 #include "game/minigames/printer/PrinterTemplate.h"
 #include "game/minigames/printer/RegisterPrinter.h"
-#include "game/services/AdInProgressFlag.h"
-#include "game/services/AdNetworkStandIn.h"
-#include "game/services/AnalyticsStandIn.h"
-#include "game/services/EventSender.h"
-#include "game/services/RemoteConfigDataStore.h"
 #include "game/toolkit/MyExtension.h"
+#include "tests/game/minigames/support/MiniGameFixture.h"
 
 namespace mischief::printer::testing {
 
-// A finger for tests and bots: pointer events injected into the world's input, in window
-// pixels, delivered on the next frame like a real touch.
-class InjectedFinger final : public AutoplayFinger {
- public:
-  explicit InjectedFinger(eng::World& world) : input_(world.System<eng::Input>()) {}
-  void Down(eng::Vec2 p) override {
-    input_.Inject(0, eng::PointerAction::Down, p);
-    down_ = true;
-    at_ = p;
-  }
-  void Move(eng::Vec2 p) override {
-    input_.Inject(0, eng::PointerAction::Move, p);
-    at_ = p;
-  }
-  void Up(eng::Vec2 p) override {
-    input_.Inject(0, eng::PointerAction::Up, p);
-    down_ = false;
-  }
-  void Tap(eng::Vec2 p) override {
-    Down(p);
-    pendingUp_ = true;
-  }
-  bool IsDown() const override { return down_; }
-  // Call once per frame after the world's frame: finishes a tap begun on the previous frame.
-  void AfterFrame() {
-    if (pendingUp_) {
-      pendingUp_ = false;
-      Up(at_);
-    }
-  }
+using mischief::testing::InjectedFinger;
 
- private:
-  eng::Input& input_;
-  bool down_ = false;
-  bool pendingUp_ = false;
-  eng::Vec2 at_{0.0f};
-};
-
-// The game scene with its real level loop and services over a catalogue of printer stages, in a
-// fresh data directory, stepped at the fixed 1/60 s, with a finger that drags pieces by their
-// world positions as seen through the stage camera.
-class PrinterFixture : public ::testing::Test {
+// The game scene over a catalogue of printer stages (see MiniGameFixture), with a finger that
+// drags pieces by their world positions as seen through the stage camera.
+class PrinterFixture : public mischief::testing::MiniGameFixture {
  protected:
-  PrinterFixture() {
-    eng::Screen::SetSize(540, 960);
-    std::string tmpl =
-        (std::filesystem::temp_directory_path() / "mischief-printer-XXXXXX").string();
-    dir = mkdtemp(tmpl.data());
-    Stores::Open(dir);
-    AdInProgressFlag::_IsAd = false;
-    AnalyticsStandIn::Get().Configure({dir, "", 50, 10.0});
-    EventSender::SetSaveStore([] { return &SaveStore(); });
-    AdStandInSettings ads;
-    ads.loadLatencySeconds = 0.1;
-    AdNetworkStandIn::SetDefaultSettings(ads);
-    logId = EventLog::Get().AddListener([this](const nlohmann::json& e) { events.push_back(e); });
-    previousSink_ = eng::SetLogSink([this](std::string_view l) { log.emplace_back(l); });
-    KindRegistry::Clear();
-    RegisterPrinter();
-    ThreadSafeRandom::Seed(1234);
-
-    world.System<eng::Input>();
-    world.System<eng::EventSystem>();
-    world.System<eng::UiSystem>();
-    world.System<eng::TweenSystem>();
-    world.System<eng::AnimationSystem>();
-    world.System<eng::ParticleSimulation>();
-    world.System<AdNetworkStandIn>();
-    RegisterScenes(world);
-  }
+  PrinterFixture() : MiniGameFixture(&RegisterPrinter, "printer") { ThreadSafeRandom::Seed(1234); }
   ~PrinterFixture() override {
     eng::Resources::Register(TEMPLATE_PATH,
                              []() -> eng::GameObject& { return BuildPrinterTemplate(); });
-    eng::SetLogSink(previousSink_);
-    EventLog::Get().RemoveListener(logId);
-    EventSender::SetSaveStore({});
-    AnalyticsStandIn::Get().Configure({});
-    KindRegistry::Clear();
-    GameContent::Set({});
-    Stores::Close();
-    std::error_code ec;
-    std::filesystem::remove_all(dir, ec);
   }
 
   // Replaces the kind's template for this test (the stage manager copies it from the store).
@@ -138,35 +39,13 @@ class PrinterFixture : public ::testing::Test {
       entry._type = StageType::Printer;
       catalogue.stages.push_back(entry);
     }
-    GameContent::Set(catalogue);
-    if (!RemoteConfigDataStore::Instance()) {
-      eng::GameObject& go = eng::GameObject::Create("RemoteConfigDataStore");
-      go.AddComponent<RemoteConfigDataStore>();
-      eng::DontDestroyOnLoad(go);
-    }
-    RemoteConfigDataStore::Instance()->InterstitialFirstShow.Value = 1000;
-    world.LoadSceneNow(GAME_SCENE);
-    world.Frame();
-    created = TimeOf("level_start");
+    Start(catalogue);
   }
 
   PrinterGameManager& Game() {
     PrinterGameManager* g = PrinterGameManager::GetInstance();
     EXPECT_NE(g, nullptr);
     return *g;
-  }
-  double Since() const { return world.clock.Time() - created; }
-  void RunUntil(double seconds) {
-    while (Since() + 1e-9 < seconds) world.Frame();
-  }
-  // Runs until `done` holds or `limit` seconds of game time pass; whether it held.
-  bool RunUntil(const std::function<bool()>& done, double limit = 10.0) {
-    const double end = world.clock.Time() + limit;
-    while (!done()) {
-      if (world.clock.Time() > end) return false;
-      world.Frame();
-    }
-    return true;
   }
   // Through the opening into play.
   void StartPlaying() {
@@ -230,37 +109,6 @@ class PrinterFixture : public ::testing::Test {
     }
     ASSERT_TRUE(RunUntil([this] { return Game().RackLanded(); }, 3.0));
   }
-
-  double TimeOf(const std::string& ev, double from = 0.0) const {
-    for (const auto& e : events)
-      if (e["ev"] == ev && e["t"].get<double>() >= from - 1e-6) return e["t"].get<double>();
-    return -1.0;
-  }
-  int Count(const std::string& ev) const {
-    int n = 0;
-    for (const auto& e : events) n += e["ev"] == ev;
-    return n;
-  }
-  double StateAt(const char* state) const {
-    for (const auto& e : events)
-      if (e["ev"] == "state" && e["state"] == state) return e["t"].get<double>();
-    return -1.0;
-  }
-  bool Logged(const std::string& prefix) const {
-    for (const auto& l : log)
-      if (l.rfind(prefix, 0) == 0) return true;
-    return false;
-  }
-
-  std::string dir;
-  eng::World world;
-  std::vector<nlohmann::json> events;
-  std::vector<std::string> log;
-  int logId = 0;
-  double created = 0.0;
-
- private:
-  eng::LogSink previousSink_;
 };
 
 }  // namespace mischief::printer::testing

@@ -1,0 +1,87 @@
+#pragma once
+#include <cmath>
+#include <vector>
+
+#include "engine/scene/Math.h"
+#include "engine/scene/Object.h"
+#include "game/automation/AutoplayStrategy.h"
+#include "game/minigames/exitfromroom/Hunter.h"
+#include "game/minigames/exitfromroom/RoomLayout.h"
+#include "game/minigames/exitfromroom/Switcher.h"
+
+namespace mischief::exitfromroom {
+
+class ExitFromRoomGameManager;
+
+// The bot. It reads the room's layout and the live state of its doors, currents, trapdoors and
+// push bars, plans a path on a fine grid from the head to the next waypoint of the room's
+// route (then to the exit), and leads the line along it with one held finger. Before each
+// step it predicts every hunter's patrol for the next moments and the line's positions along
+// the path: while moving on would come into a sight fan, and standing still would not, it
+// lifts the finger and waits.
+class ExitFromRoomAutoplay final : public AutoplayStrategy {
+ public:
+  void Step(eng::World& world, AutoplayFinger& finger) override;
+
+  // The cell size of the planning grid, in world units.
+  static constexpr float CELL = 0.05f;
+
+ private:
+  struct Grid {
+    int nx = 0, nz = 0;
+    float x0 = 0, z0 = 0;
+    std::vector<unsigned char> blocked;
+    int Index(int i, int k) const { return k * nx + i; }
+    bool Inside(int i, int k) const { return i >= 0 && k >= 0 && i < nx && k < nz; }
+    bool Blocked(int i, int k) const { return !Inside(i, k) || blocked[size_t(Index(i, k))]; }
+    eng::Vec2 Centre(int i, int k) const {
+      return {x0 + (i + 0.5f) * CELL, z0 + (k + 0.5f) * CELL};
+    }
+    void Cell(eng::Vec2 p, int& i, int& k) const {
+      i = static_cast<int>(std::floor((p.x - x0) / CELL));
+      k = static_cast<int>(std::floor((p.y - z0) / CELL));
+    }
+    void Mark(const FloorRect& r, float margin);
+    void MarkSegment(eng::Vec2 a, eng::Vec2 b, float radius);
+  };
+
+  void Reset(const ExitFromRoomGameManager& game, const RoomLayout& room);
+  Grid LiveGrid(eng::World& world) const;
+  std::vector<eng::Vec2> Plan(const Grid& g, eng::Vec2 from, eng::Vec2 to) const;
+  bool SwitchSoonPressed(const Switcher* s) const;
+  void MapExposure();
+  float Exposure(eng::Vec2 p) const;
+  bool SeenPoint(size_t n, eng::Vec2 p) const;
+  bool Clear(const Grid& g, eng::Vec2 a, eng::Vec2 b) const;
+  void BuildLine(const std::vector<eng::Vec2>& path);
+  bool Danger(size_t n, size_t k) const;
+  bool Sees(size_t n, size_t k) const;
+  size_t SeenAt(size_t m) const;
+  bool Hidden(eng::Vec2 eye, eng::Vec2 p, float dist) const;
+  void PredictHunters();
+  void Release(AutoplayFinger& finger);
+
+  struct HunterForecast {
+    eng::Ref<Hunter> hunter;
+    std::vector<PatrolState> poses;  // one per forecast step
+  };
+  std::vector<HunterForecast> poses_;
+  std::vector<eng::Vec2> line_;
+  float headAt_ = 0, lineLength_ = 0, pathEnd_ = 0;
+  bool toExit_ = false;
+  std::vector<float> exposure_;
+  int exposureNx_ = 0, exposureNz_ = 0;
+  mutable std::vector<unsigned char> memo_;  // Danger by (n, k): 0 unknown, 1 clear, 2 seen
+  eng::Ref<ExitFromRoomGameManager> game_;
+  const RoomLayout* room_ = nullptr;
+  Grid base_;
+  size_t waypoint_ = 0;
+  int frame_ = 0;
+  std::vector<eng::Vec2> path_;
+  eng::Vec2 anchor_{0.0f};
+  bool pressed_ = false;
+  eng::Vec2 lastAt_{0.0f};
+  int stillFrames_ = 0;
+};
+
+}  // namespace mischief::exitfromroom

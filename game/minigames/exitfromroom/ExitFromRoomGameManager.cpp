@@ -1,0 +1,140 @@
+#include "game/minigames/exitfromroom/ExitFromRoomGameManager.h"
+
+#include "game/automation/EventLog.h"
+#include "game/core/EffectManager.h"
+#include "game/services/RemoteConfigDataStore.h"
+#include "game/services/RewardIntegrator.h"
+
+namespace mischief::exitfromroom {
+
+ExitFromRoomGameManager* ExitFromRoomGameManager::GetInstance() {
+  return dynamic_cast<ExitFromRoomGameManager*>(BaseGameManager::Instance());
+}
+
+void ExitFromRoomGameManager::Awake() {
+  BaseGameManager::Awake();
+  SetUpRewardButton();
+  if (PlayerController* p = _player.Get()) {
+    p->_OnMove
+        .Subscribe([this] {
+          if (_tutorialCanvas) _tutorialCanvas->SetActive(false);
+          if (rewardButton) rewardButton->gameObject().SetActive(false);
+        })
+        .AddTo(*this);
+  }
+  for (auto& h : _hunters) {
+    if (!h) continue;
+    eng::Ref<Hunter> hunter = h;
+    h->canCatch = [this](const Animal& a) { return !finished_ && a.place == AnimalPlace::InLine; };
+    h->OnCatchAnimal
+        .Subscribe([this, hunter](Animal* a) {
+          if (hunter && a) Catch(*hunter, *a);
+        })
+        .AddTo(*this);
+  }
+  if (_goal) _goal->OnGoal.Subscribe([this](eng::Collider* c) { GoalReached(c); }).AddTo(*this);
+  if (PlayerController* p = _player.Get()) {
+    p->OnEmptyAnimal.Subscribe([this] { Failure(); }).AddTo(*this);
+    p->OnRemoveAnimal.Subscribe([this](eng::Transform*) { LoseAnimal(); }).AddTo(*this);
+  }
+  LogEvent("exit_room", {{"room", roomName}});
+}
+
+void ExitFromRoomGameManager::SetUpRewardButton() {
+  ButtonElement* b = rewardButton.Get();
+  if (!b) return;
+  b->gameObject().SetActive(true);
+  const bool paid =
+      !RemoteConfigDataStore::Instance() || RemoteConfigDataStore::Instance()->MinigameReward.Value;
+  if (b->adMark) b->adMark->SetActive(paid);
+  b->_adTapped = !paid;
+  b->OnTouch.Subscribe([this](bool pressed) { OnRewardTouch(pressed); }).AddTo(*this);
+}
+
+// One request per tap, on the release; none while one is on screen, after the help was
+// granted or once the stage is decided.
+void ExitFromRoomGameManager::OnRewardTouch(bool pressed) {
+  if (pressed || rewardPending_ || rewarded_ || finished_) return;
+  RewardIntegrator* ads = RewardIntegrator::Instance();
+  if (!ads) return;
+  rewardPending_ = true;
+  ++rewardRequests_;
+  ads->ShowReward(
+      [this] {
+        rewardPending_ = false;
+        CageAllHunters();
+      },
+      *this);
+}
+
+void ExitFromRoomGameManager::Update() {
+  // A video closed early never calls back: the request is over once the cover is gone.
+  if (rewardPending_) {
+    RewardIntegrator* ads = RewardIntegrator::Instance();
+    if (!ads || !ads->MaskShown()) rewardPending_ = false;
+  }
+}
+
+void ExitFromRoomGameManager::CageAllHunters() {
+  if (rewarded_) return;
+  rewarded_ = true;
+  for (auto& h : _hunters)
+    if (h) h->Cage();
+  if (ButtonElement* b = rewardButton.Get()) {
+    if (b->checkImage) b->checkImage->gameObject().SetActive(true);
+    b->gameObject().SetActive(false);
+  }
+  for (auto& h : _hunters)
+    if (h && h->SightObject) h->SightObject->SetActive(false);
+  LogEvent("exit_room_caged", {{"hunters", _hunters.size()}});
+}
+
+void ExitFromRoomGameManager::Catch(Hunter& h, Animal& a) {
+  if (finished_) return;
+  PlayerController* p = _player.Get();
+  if (p) p->RemoveAnimal(a);  // may already decide the stage (an empty line)
+  a.MakeKinematic();
+  a.Sad(h.transform());
+  if (p) p->IsLocking = true;
+  const eng::Vec3 at = a.transform().position(), by = h.transform().position();
+  LogEvent("exit_room_caught",
+           {{"animal", AnimalTypeName(a.Type())}, {"at", {at.x, at.z}}, {"hunter", {by.x, by.z}}});
+  LoseAnimal();
+}
+
+void ExitFromRoomGameManager::LoseAnimal() {
+  if (PlayerController* p = _player.Get()) p->IsLocking = true;
+  Failure();
+}
+
+void ExitFromRoomGameManager::GoalReached(eng::Collider* c) {
+  if (finished_) return;
+  finished_ = cleared_ = true;
+  PlayerController* p = _player.Get();
+  if (p) {
+    p->SetLockState(true);
+    p->IsLocking = true;
+    p->StopLine();
+  }
+  if (c)
+    if (Animal* a = c->gameObject().GetComponent<Animal>()) {
+      a->MakeKinematic();
+      a->Happy();
+    }
+  OnGoal.OnNext();
+  if (EffectManager* fx = EffectManager::Singleton.Get()) fx->PlayConfetti();
+  ScheduleClear(RESULT_DELAY);
+}
+
+void ExitFromRoomGameManager::Failure() {
+  if (finished_) return;
+  finished_ = true;
+  if (PlayerController* p = _player.Get()) {
+    p->IsLocking = true;
+    p->StopLine();
+  }
+  OnFailure.OnNext();
+  ScheduleFailure(RESULT_DELAY);
+}
+
+}  // namespace mischief::exitfromroom

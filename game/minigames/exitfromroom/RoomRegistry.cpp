@@ -1,0 +1,36 @@
+#include "game/minigames/exitfromroom/RoomRegistry.h"
+
+#include <algorithm>
+#include <filesystem>
+
+#include "engine/scene/Templates.h"
+#include "game/minigames/exitfromroom/ExitFromRoomTemplate.h"
+
+namespace mischief::exitfromroom::RoomRegistry {
+
+void Register(const std::string& name, const RoomLayout& room) {
+  eng::Resources::Register(ROOM_PREFIX + name,
+                           [room]() -> eng::GameObject& { return BuildRoomStage(room); });
+}
+
+std::vector<std::string> LoadFolder(const std::string& dir) {
+  namespace fs = std::filesystem;
+  std::vector<fs::path> files;
+  std::error_code ec;
+  for (const auto& e : fs::directory_iterator(dir, ec))
+    if (e.is_regular_file() && e.path().extension() == ".json") files.push_back(e.path());
+  std::sort(files.begin(), files.end());
+  std::vector<std::string> names;
+  for (const fs::path& f : files) {
+    const RoomLayout room = LoadRoomLayout(f.string());
+    const std::string name = f.stem().string();
+    Register(name, room);
+    if (names.empty())
+      eng::Resources::Register(TEMPLATE_PATH,
+                               [room]() -> eng::GameObject& { return BuildRoomStage(room); });
+    names.push_back(name);
+  }
+  return names;
+}
+
+}  // namespace mischief::exitfromroom::RoomRegistry

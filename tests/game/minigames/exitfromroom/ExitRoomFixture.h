@@ -1,0 +1,81 @@
+#pragma once
+#include <string>
+#include <vector>
+
+#include "engine/physics/PhysicsWorld.h"
+#include "game/minigames/exitfromroom/ExitFromRoomGameManager.h"
+#include "game/minigames/exitfromroom/RegisterExitFromRoom.h"
+#include "game/minigames/exitfromroom/RoomRegistry.h"
+#include "tests/game/minigames/support/MiniGameFixture.h"
+
+namespace mischief::exitfromroom::testing {
+
+using mischief::testing::InjectedFinger;
+
+// The game scene over a catalogue of escape-room entries (shipped rooms or rooms given as JSON
+// by the test; see MiniGameFixture). Rewarded videos last 1 s.
+class ExitRoomFixture : public mischief::testing::MiniGameFixture {
+ protected:
+  static AdStandInSettings OneSecondVideos() {
+    AdStandInSettings s = FastAds();
+    s.rewardedSeconds = 1.0;
+    return s;
+  }
+  ExitRoomFixture() : MiniGameFixture(&RegisterExitFromRoom, "exit", OneSecondVideos()) {
+    world.System<eng::PhysicsWorld>();
+  }
+
+  // Registers a room given as JSON under "rooms/<name>".
+  static void AddRoom(const std::string& name, const std::string& json) {
+    RoomRegistry::Register(name, ParseRoomLayout(json, name + ".json"));
+  }
+
+  // Starts the game scene over entries naming these rooms ("rooms/<name>"); the first stage
+  // is created at once. Interstitials are kept out of the way.
+  void StartWith(const std::vector<std::string>& rooms) {
+    StageCatalogue catalogue;
+    for (const std::string& r : rooms) {
+      StageData entry;
+      entry._type = StageType::ExitFromRoom;
+      entry._ExitFromRoomDataSet.room.path = "rooms/" + r;
+      catalogue.stages.push_back(entry);
+    }
+    Start(catalogue);
+  }
+  void StartRoom(const std::string& json) {
+    AddRoom("test", json);
+    StartWith({"test"});
+  }
+
+  ExitFromRoomGameManager& Game() {
+    ExitFromRoomGameManager* g = ExitFromRoomGameManager::GetInstance();
+    EXPECT_NE(g, nullptr);
+    return *g;
+  }
+  PlayerController& Player() { return *Game()._player; }
+  Animal& Head() { return *Player().Head(); }
+  eng::Vec3 HeadAt() { return Head().transform().position(); }
+
+  // Steers as a finger would, through the controller's touch handlers (window pixels).
+  void Steer(eng::Vec2 screenOffset) {
+    Player().TouchStart(eng::Vec3(270, 480, 0));
+    Player().TouchMove(eng::Vec3(270 + screenOffset.x, 480 + screenOffset.y, 0));
+  }
+  void Release() { Player().TouchEnd(); }
+  // Steers the head towards a floor point every frame for up to `seconds`, until within 0.05.
+  bool DriveTo(eng::Vec2 at, double seconds) {
+    Player().TouchStart(eng::Vec3(270, 480, 0));
+    for (double t = 0; t < seconds; t += 1.0 / 60.0) {
+      if (!Player().Head()) return false;
+      const eng::Vec3 h = HeadAt();
+      const eng::Vec2 d(at.x - h.x, at.y - h.z);
+      if (glm::length(d) < 0.05f) return true;
+      const eng::Vec2 dir = glm::normalize(d) * 100.0f;
+      Player().TouchMove(eng::Vec3(270 + dir.x, 480 - dir.y, 0));
+      Frame();
+    }
+    return false;
+  }
+};
+
+}  // namespace mischief::exitfromroom::testing

@@ -1,0 +1,108 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <set>
+#include <string>
+
+#include "game/core/StageCatalogue.h"
+#include "game/minigames/exitfromroom/RoomLayout.h"
+#include "game/minigames/exitfromroom/RoomRegistry.h"
+
+namespace mischief::exitfromroom {
+namespace {
+
+const std::string ROOMS = std::string(MISCHIEF_SOURCE_DIR) + "/assets/rooms";
+
+TEST(RoomLayout, ShippedRoomsLoadAndTogetherUseEveryElement) {
+  const std::vector<std::string> names = RoomRegistry::LoadFolder(ROOMS);
+  ASSERT_GE(names.size(), 6u);
+  bool walls = false, doors = false, cages = false, pushers = false, pitfalls = false,
+       currents = false, shrinks = false, turns = false, walks = false, still = false;
+  for (const std::string& n : names) {
+    const RoomLayout r = LoadRoomLayout(ROOMS + "/" + n + ".json");
+    EXPECT_FALSE(r.hunters.empty()) << n;
+    walls |= !r.walls.empty(), doors |= !r.doors.empty(), cages |= !r.cages.empty();
+    pushers |= !r.pushers.empty(), pitfalls |= !r.pitfalls.empty();
+    currents |= !r.currents.empty(), shrinks |= !r.shrinks.empty();
+    for (const HunterSpec& h : r.hunters) {
+      still |= h.patrol.empty();
+      for (const PatrolStep& s : h.patrol) (s.type == MoveType::WalkTo ? walks : turns) = true;
+    }
+  }
+  EXPECT_TRUE(walls && doors && cages && pushers && pitfalls && currents && shrinks);
+  EXPECT_TRUE(turns && walks && still);
+}
+
+TEST(RoomLayout, TheCatalogueHasAnEntryForEveryShippedRoom) {
+  const StageCatalogue c =
+      LoadStageCatalogue(std::string(MISCHIEF_SOURCE_DIR) + "/assets/catalogue.json");
+  std::set<std::string> named;
+  for (const StageData& s : c.stages)
+    if (s.Type() == StageType::ExitFromRoom) named.insert(s.ExitFromRoomDataSet().room.path);
+  for (const std::string& n : RoomRegistry::LoadFolder(ROOMS))
+    EXPECT_TRUE(named.count("rooms/" + n)) << n;
+  for (const std::string& p : named)
+    EXPECT_TRUE(
+        std::filesystem::exists(std::string(MISCHIEF_SOURCE_DIR) + "/assets/" + p + ".json"))
+        << p;
+}
+
+struct BadRoom {
+  const char* what;
+  std::string json;
+  std::string field;  // named in the error
+};
+
+const std::string HEAD = R"("size": [2, 3], "line": {"at": [0, -1], "animals": ["Dog"]})";
+
+class RoomLayoutErrors : public ::testing::TestWithParam<BadRoom> {};
+
+TEST_P(RoomLayoutErrors, NameTheFileAndTheField) {
+  const BadRoom& b = GetParam();
+  try {
+    ParseRoomLayout(b.json, "rooms/bad.json");
+    FAIL() << b.what << ": accepted";
+  } catch (const RoomLayoutError& e) {
+    EXPECT_EQ(e.file, "rooms/bad.json") << b.what;
+    EXPECT_EQ(e.field, b.field) << b.what << ": " << e.what();
+    EXPECT_NE(std::string(e.what()).find("rooms/bad.json"), std::string::npos);
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, RoomLayoutErrors,
+    ::testing::Values(
+        BadRoom{"not json", "{", ""}, BadRoom{"no exit", "{" + HEAD + "}", "exit"},
+        BadRoom{"unknown field", "{" + HEAD + R"(, "exit": [0, 1.5, 0.5, 0.3], "lava": 1})",
+                "lava"},
+        BadRoom{"no animals", R"({"size": [2, 3], "line": {"at": [0, -1], "animals": []},
+                 "exit": [0, 1.5, 0.5, 0.3]})",
+                "line.animals"},
+        BadRoom{"unknown animal",
+                R"({"size": [2, 3], "line": {"at": [0, -1], "animals": ["Dog", "Yeti"]},
+                 "exit": [0, 1.5, 0.5, 0.3]})",
+                "line.animals[1]"},
+        BadRoom{"sight angle", "{" + HEAD + R"(, "exit": [0, 1.5, 0.5, 0.3],
+                 "hunters": [{"at": [0, 0]}, {"at": [0, 0], "sightAngle": 0}]})",
+                "hunters[1].sightAngle"},
+        BadRoom{"walk without target", "{" + HEAD + R"(, "exit": [0, 1.5, 0.5, 0.3],
+                 "hunters": [{"at": [0, 0], "patrol": [{"type": "WalkTo", "duration": 1}]}]})",
+                "hunters[0].patrol[0].to"},
+        BadRoom{"patrol type", "{" + HEAD + R"(, "exit": [0, 1.5, 0.5, 0.3],
+                 "hunters": [{"at": [0, 0], "patrol": [{"type": "Jump", "duration": 1}]}]})",
+                "hunters[0].patrol[0].type"},
+        BadRoom{"key outside", "{" + HEAD + R"(, "exit": [0, 1.5, 0.5, 0.3],
+                 "doors": [{"at": [0, 0, 0.4, 0.1], "key": [5, 0]}]})",
+                "doors[0].key"},
+        BadRoom{"bar too short", "{" + HEAD + R"(, "exit": [0, 1.5, 0.5, 0.3],
+                 "pushers": [{"switch": [0, 0], "at": [0, 0.5], "minLength": 0.5, "maxLength": 0.2}]})",
+                "pushers[0].maxLength"},
+        BadRoom{"current flag", "{" + HEAD + R"(, "exit": [0, 1.5, 0.5, 0.3],
+                 "currents": [{"at": [0, 0, 0.5, 0.1], "on": 1, "switch": [0, 0.5]}]})",
+                "currents[0].on"},
+        BadRoom{"empty wall",
+                "{" + HEAD + R"(, "exit": [0, 1.5, 0.5, 0.3], "walls": [[0, 0, 0, 1]]})",
+                "walls[0]"}));
+
+}  // namespace
+}  // namespace mischief::exitfromroom
