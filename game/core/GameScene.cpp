@@ -47,17 +47,27 @@ void BuildInGameCanvas(LoopManager& loop) {
   UiKit::Place(skip.gameObject(), Vec2(1, 1), Vec2(-30, -190), Vec2(260, 130), Vec2(1, 1));
   UiKit::AddRewardMark(skip);
   eng::Ref<LoopManager> self(&loop);
-  skip.onClick.AddListener([self] { if (self) self->OnClickSkipScene(); }, loop.LifeToken());
+  skip.onClick.AddListener(
+      [self] {
+        if (self) self->OnClickSkipScene();
+      },
+      loop.LifeToken());
   loop._SkipBtn = &skip.gameObject();
 
   eng::Button& town = UiKit::CreateButton("_goToTownBtn", canvas, "Town", UiKit::BUTTON_BLUE);
   UiKit::Place(town.gameObject(), Vec2(0, 1), Vec2(30, -40), Vec2(260, 130), Vec2(0, 1));
-  town.onClick.AddListener([self] { if (self) self->OnClickGoToTown(); }, loop.LifeToken());
+  town.onClick.AddListener(
+      [self] {
+        if (self) self->OnClickGoToTown();
+      },
+      loop.LifeToken());
   loop._goToTownBtn = &town.gameObject();
 
-  // Below the skip button, so a long line never runs under it; long lines shrink to fit.
+  // Beside the skip button (which spans x 790..1050), so a long line never runs under it and
+  // stays above the play field; long lines shrink to fit.
   eng::Text& mission = UiKit::CreateText("_missionTextUI", canvas, "", 64);
-  UiKit::Place(mission.gameObject(), Vec2(0.5f, 1), Vec2(0, -390), Vec2(1000, 110));
+  UiKit::Place(mission.gameObject(), Vec2(0, 1), Vec2(30, -200), Vec2(740, 110), Vec2(0, 1));
+  mission.wrap = false;
   mission.bestFit = true;
   if (loop.stageManager) {
     eng::Ref<eng::Text> missionRef(&mission);
@@ -86,9 +96,14 @@ void BuildClearCanvas(LoopManager& loop, eng::GameObject& coinIcon) {
   UiKit::Place(amount.gameObject(), Vec2(0.5f, 1), Vec2(90, -70), Vec2(280, 140));
   loop.clearCoinText = &amount;
   eng::Ref<LoopManager> self(&loop);
-  eng::Button& collect = UiKit::CreateButton("_clearCoinBtn", reward, "Collect", UiKit::BUTTON_GREEN);
+  eng::Button& collect =
+      UiKit::CreateButton("_clearCoinBtn", reward, "Collect", UiKit::BUTTON_GREEN);
   UiKit::Place(collect.gameObject(), Vec2(0.5f, 0), Vec2(0, 40), Vec2(560, 170), Vec2(0.5f, 0));
-  collect.onClick.AddListener([self] { if (self) self->OnClickNextScene(); }, loop.LifeToken());
+  collect.onClick.AddListener(
+      [self] {
+        if (self) self->OnClickNextScene();
+      },
+      loop.LifeToken());
   loop._clearCoinBtn = &collect;
   loop._disabledObjectsOnAuto.push_back(&reward);
 
@@ -162,7 +177,8 @@ void BuildGameScene(eng::World&) {
   for (float x : {-2.5f, 2.5f}) {
     eng::GameObject& confetti = eng::GameObject::Create("Confetti", &effects.transform());
     confetti.transform().SetPosition(eng::Vec3(x, 5, 0));
-    effectManager._confettis.push_back(&eng::AddParticlePreset(confetti, eng::ParticlePreset::Confetti, false));
+    effectManager._confettis.push_back(
+        &eng::AddParticlePreset(confetti, eng::ParticlePreset::Confetti, false));
   }
 
   // The stage catalogue and the kinds' stage managers.

@@ -38,15 +38,17 @@ TEST(Soak, AutoplayPlaysHundredsOfLevelsWithoutAnError) {
     std::string script;
     for (int i = 0; i < levels; ++i) {
       if (i % 25 == 24)
-        script += "{\"on\":\"level_start\",\"delay\":0.3,\"do\":\"press\",\"ui\":\"_goToTownBtn\"}\n";
+        script +=
+            "{\"on\":\"level_start\",\"delay\":0.3,\"do\":\"press\",\"ui\":\"_goToTownBtn\"}\n";
       else
         script += "{\"on\":\"level_start\",\"do\":\"autoplay\"}\n";
     }
     script += "{\"at\":0,\"do\":\"quit\",\"reason\":\"levels\"}\n";
     WriteFile(d / "soak.jsonl", script);
     WriteFile(d / "config.json", "{\"RoomBtnFirstShow\": 1}");
-    args.insert(args.end(), {"--script", d / "soak.jsonl", "--seconds", std::to_string(levels * 120),
-                             "--config-url", "file://" + (d / "config.json")});
+    args.insert(args.end(),
+                {"--script", d / "soak.jsonl", "--seconds", std::to_string(levels * 120),
+                 "--config-url", "file://" + (d / "config.json")});
   } else {
     // An empty catalogue: the loop waits on its first level. Run a minute and check it stays well.
     args.insert(args.end(), {"--seconds", "60"});
@@ -77,20 +79,23 @@ TEST(Soak, AutoplayPlaysHundredsOfLevelsWithoutAnError) {
 }
 
 // Ads that often fail to load or to show, and a viewer who skips rewarded videos: every level is
-// still started, none is counted twice, and the count is the clears plus the skips.
-TEST(Soak, FaultyAdsNeitherStallNorDoubleCountLevels) {
+// still started, none is counted twice, and the count is the clears plus the skips. Two runs
+// with their own seeds, side by side, 250 levels each.
+class FaultyAdsSoak : public ::testing::TestWithParam<int> {};
+
+TEST_P(FaultyAdsSoak, NeitherStallNorDoubleCountLevels) {
   if (!BuildHasKinds()) GTEST_SKIP() << "no mini-game kind in this build";
   const char* v = std::getenv("MISCHIEF_SOAK_AD_LEVELS");
-  const int levels = v && std::atoi(v) > 0 ? std::atoi(v) : 500;
+  const int levels = v && std::atoi(v) > 0 ? std::atoi(v) : 250;
   TempDir d;
   std::string script;
   for (int i = 0; i < levels; ++i) script += "{\"on\":\"level_start\",\"do\":\"autoplay\"}\n";
   script += "{\"at\":0,\"do\":\"quit\",\"reason\":\"levels\"}\n";
   WriteFile(d / "soak.jsonl", script);
-  const Result r = RunGame({"--headless", "--autoplay", "--seed", "11", "--data-dir", d / "data",
-                            "--log", d / "log.jsonl", "--ad-fill", "0.5", "--ad-show-fail", "0.2",
-                            "--ad-watch", "skip", "--script", d / "soak.jsonl", "--seconds",
-                            std::to_string(levels * 120)});
+  const Result r = RunGame({"--headless", "--autoplay", "--seed", std::to_string(GetParam()),
+                            "--data-dir", d / "data", "--log", d / "log.jsonl", "--ad-fill", "0.5",
+                            "--ad-show-fail", "0.2", "--ad-watch", "skip", "--script",
+                            d / "soak.jsonl", "--seconds", std::to_string(levels * 120)});
   ASSERT_EQ(r.code, 0) << r.err.substr(0, 4000);
   const auto log = ReadLog(d / "log.jsonl");
   ASSERT_FALSE(log.empty());
@@ -117,6 +122,8 @@ TEST(Soak, FaultyAdsNeitherStallNorDoubleCountLevels) {
   std::printf("faulty-ad soak: %d starts, %d counted, %d clears, %d failures\n", starts, counted,
               clears, skips);
 }
+
+INSTANTIATE_TEST_SUITE_P(Soak, FaultyAdsSoak, ::testing::Values(11, 12));
 
 }  // namespace
 }  // namespace mischief::apptest
