@@ -4,6 +4,7 @@
 #include <epoxy/gl.h>
 
 #include <algorithm>
+#include <cmath>
 #include <cstring>
 #include <glm/gtc/matrix_access.hpp>
 #include <glm/gtc/matrix_transform.hpp>
@@ -46,6 +47,13 @@ struct GpuVertex {
   uint8_t color[4];
 };
 
+// A billboard corner placed in the world on the CPU (see DrawBillboards).
+struct BillboardVertex {
+  Vec3 position;
+  Vec2 corner;  // -1..1 across the quad, for the shape's mask
+  Color color;
+};
+
 // Per-instance values of a mesh draw.
 struct Instance {
   Mat4 model;
@@ -59,9 +67,10 @@ constexpr int MESH_GC_FRAMES = 300;
 // one step of an 8-bit colour.
 constexpr float VERTEX_FOG_TOLERANCE = 0.004f;
 // Triangles handed to a software rasteriser per flush (see DrawTriangles): at least this many,
-// and few enough flushes per frame, each of which costs its threads a pass over every tile.
+// and few enough flushes per frame, each of which costs its threads a pass over every tile and
+// this thread the waking of them (measured: 4 slices beat 8 by about 0.15 ms a busy frame).
 constexpr size_t MIN_SLICE_TRIANGLES = 2000;
-constexpr size_t MAX_SLICES_PER_FRAME = 8;
+constexpr size_t MAX_SLICES_PER_FRAME = 4;
 
 struct MeshProgram {
   GLuint id = 0;
@@ -84,6 +93,7 @@ struct GpuTexture {
   std::weak_ptr<Texture> owner;
   GLuint tex = 0;
   int width = 0, height = 0;
+  uint64_t revision = 0;  // counts uploads, so a cached image drawn from it knows it is stale
 };
 
 struct GpuTarget {
@@ -215,7 +225,7 @@ struct Renderer::Impl {
   // One billboard program per shape; passStamp tells whether its camera uniforms are set.
   struct BillboardProgram {
     GLuint id = 0;
-    GLint viewProj = -1, right = -1, up = -1;
+    GLint viewProj = -1;
     uint64_t passStamp = 0;
   };
   BillboardProgram billboardPrograms[4];
@@ -257,6 +267,32 @@ struct Renderer::Impl {
       valid = true;
     }
   } ui;
+  // The UI drawn once into a layer while its batch stays the same, then laid over each frame in
+  // one full-screen pass: on a software rasteriser setting up each UI triangle costs the
+  // calling thread far more than blending one more screen of pixels costs the raster threads.
+  // Premultiplied, so the layer over the frame gives what the triangles one by one would (to
+  // within rounding of the 8-bit layer).
+  struct UiLayer {
+    GLuint fbo = 0, tex = 0;
+    int width = 0, height = 0;
+    bool valid = false;
+    int sameFrames = 0;  // frames in a row the batch matched the one before
+    // What the layer's pixels were drawn from besides the batch.
+    struct Source {
+      std::weak_ptr<Texture> texture;
+      uint64_t revision;
+      bool linearFilter, repeat;
+    };
+    std::vector<Source> sources;
+    std::vector<Vec4> clips;  // per draw: the batch's key leaves them out
+    GLint x = 0, y = 0;       // the batch's bounding box, GL window coordinates
+    GLsizei w = 0, h = 0;
+  } uiLayer;
+  bool uiLayers = false;  // on software rasterisers only
+  bool uiLayerFailed = false;
+  GLuint uiPremulProgram = 0, uiFlatPremulProgram = 0, uiLayerProgram = 0;
+  GLint uiPremulScreen = -1, uiPremulTex = -1, uiFlatPremulScreen = -1, uiFlatPremulTex = -1,
+        uiLayerTex = -1;
   GLint cpFlip = -1, cpTex = -1, cpColor = -1, cpST = -1;
   FogProgram fog;
   bool fogFailed = false;
@@ -265,7 +301,9 @@ struct Renderer::Impl {
   GLuint instanceVbo = 0;
   size_t instanceBytes = 0;
   GLuint uiVao = 0, uiVbo = 0, uiIbo = 0;
-  GLuint bbVao = 0, bbVbo = 0;
+  GLuint bbVao = 0, bbVbo = 0, bbIbo = 0;
+  size_t bbQuadCapacity = 0;  // quads the billboard index buffer covers
+  std::vector<BillboardVertex> bbVertices;
   GLuint emptyVao = 0;
   GLuint whiteTex = 0;
   std::unordered_map<const Mesh*, GpuMesh> meshes;
@@ -326,6 +364,7 @@ struct Renderer::Impl {
                  name.find("softpipe") == std::string::npos &&
                  name.find("SwiftShader") == std::string::npos;
     sliceFlushes = name.find("llvmpipe") != std::string::npos;
+    uiLayers = sliceFlushes;
     std::string e;
     uiProgram = Link(ShaderSources::UiVertex(false), ShaderSources::UiFragment(false), desktop, &e);
     uiFlatProgram = uiProgram ? Link(ShaderSources::UiVertex(true), ShaderSources::UiFragment(true),
@@ -334,12 +373,10 @@ struct Renderer::Impl {
     bool billboardsOk = uiFlatProgram != 0;
     for (int s = 0; s < 4 && billboardsOk; ++s) {
       BillboardProgram& b = billboardPrograms[s];
-      b.id =
-          Link(ShaderSources::BILLBOARD_VERTEX, ShaderSources::BillboardFragment(s), desktop, &e);
+      b.id = Link(ShaderSources::BILLBOARD_PLACED_VERTEX, ShaderSources::BillboardFragment(s),
+                  desktop, &e);
       billboardsOk = b.id != 0;
       b.viewProj = glGetUniformLocation(b.id, "uViewProj");
-      b.right = glGetUniformLocation(b.id, "uCameraRight");
-      b.up = glGetUniformLocation(b.id, "uCameraUp");
     }
     copyProgram = billboardsOk
                       ? Link(ShaderSources::COPY_VERTEX, ShaderSources::COPY_FRAGMENT, desktop, &e)
@@ -381,12 +418,17 @@ struct Renderer::Impl {
     glVertexAttribPointer(3, 1, GL_FLOAT, GL_FALSE, sizeof(float), nullptr);
     glGenVertexArrays(1, &bbVao);
     glGenBuffers(1, &bbVbo);
+    glGenBuffers(1, &bbIbo);
     glBindVertexArray(bbVao);
     glBindBuffer(GL_ARRAY_BUFFER, bbVbo);
-    for (GLuint i = 0; i < 4; ++i) {
-      glEnableVertexAttribArray(i);
-      glVertexAttribDivisor(i, 1);
-    }
+    glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, bbIbo);
+    for (GLuint i = 0; i < 3; ++i) glEnableVertexAttribArray(i);
+    glVertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, sizeof(BillboardVertex),
+                          reinterpret_cast<void*>(offsetof(BillboardVertex, position)));
+    glVertexAttribPointer(1, 2, GL_FLOAT, GL_FALSE, sizeof(BillboardVertex),
+                          reinterpret_cast<void*>(offsetof(BillboardVertex, corner)));
+    glVertexAttribPointer(2, 4, GL_FLOAT, GL_FALSE, sizeof(BillboardVertex),
+                          reinterpret_cast<void*>(offsetof(BillboardVertex, color)));
     glBindVertexArray(0);
 
     const uint8_t white[4] = {255, 255, 255, 255};
@@ -419,6 +461,7 @@ struct Renderer::Impl {
       b = {};
     }
     glDeleteProgram(copyProgram);
+    ReleaseUiLayer();
     if (fog.id) glDeleteProgram(fog.id);
     fog = {};
     for (auto& [k, m] : meshes) DeleteMesh(m);
@@ -427,8 +470,9 @@ struct Renderer::Impl {
     textures.clear();
     for (auto& [k, t] : targets) DeleteTarget(t);
     targets.clear();
-    GLuint buffers[] = {instanceVbo, uiVbo, uiIbo, uiModeVbo, bbVbo};
-    glDeleteBuffers(5, buffers);
+    GLuint buffers[] = {instanceVbo, uiVbo, uiIbo, uiModeVbo, bbVbo, bbIbo};
+    glDeleteBuffers(6, buffers);
+    bbQuadCapacity = 0;
     ui.valid = false;
     GLuint vaos[] = {uiVao, bbVao, emptyVao};
     glDeleteVertexArrays(3, vaos);
@@ -589,6 +633,7 @@ struct Renderer::Impl {
       glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, w, h, 0, GL_RGBA, GL_UNSIGNED_BYTE,
                    tex->pixels().data());
       stats.texelsUploaded += static_cast<long>(w) * h;
+      g.revision = it != textures.end() ? it->second.revision + 1 : 1;
       textures[tex.get()] = g;
       tex->ClearDirty();
     } else {
@@ -605,6 +650,7 @@ struct Renderer::Impl {
         glPixelStorei(GL_UNPACK_SKIP_PIXELS, 0);
         glPixelStorei(GL_UNPACK_SKIP_ROWS, 0);
         stats.texelsUploaded += static_cast<long>(d.x1 - d.x0) * (d.y1 - d.y0);
+        it->second.revision++;
         tex->ClearDirty();
       }
     }
@@ -1172,42 +1218,57 @@ struct Renderer::Impl {
     std::stable_sort(ranges.begin(), ranges.end(),
                      [](const Range& a, const Range& b) { return a.distance > b.distance; });
     const Vec3 right = cam.transform().right(), up = cam.transform().up();
+    // Corners placed here, four vertices and two indexed triangles per billboard: the vertex
+    // stage of a software rasteriser runs in this thread either way, and one plain draw per
+    // source costs it far less than one instanced draw, which it runs instance by instance.
+    bbVertices.resize(billboards.size() * 4);
+    static constexpr Vec2 CORNERS[4] = {{-1.0f, -1.0f}, {1.0f, -1.0f}, {-1.0f, 1.0f}, {1.0f, 1.0f}};
+    for (size_t i = 0; i < billboards.size(); ++i) {
+      const Billboard& b = billboards[i];
+      const float a = glm::radians(b.rotation);
+      const float cs = std::cos(a), sn = std::sin(a);
+      const Vec2 half = b.size * 0.5f;
+      for (int k = 0; k < 4; ++k) {
+        const Vec2 c = CORNERS[k];
+        const Vec2 r = Vec2(c.x * cs - c.y * sn, c.x * sn + c.y * cs) * half;
+        bbVertices[i * 4 + k] = {b.position + right * r.x + up * r.y, c, b.color};
+      }
+    }
     glBindVertexArray(bbVao);
     glBindBuffer(GL_ARRAY_BUFFER, bbVbo);
-    glBufferData(GL_ARRAY_BUFFER, billboards.size() * sizeof(Billboard), billboards.data(),
+    glBufferData(GL_ARRAY_BUFFER, bbVertices.size() * sizeof(BillboardVertex), bbVertices.data(),
                  GL_STREAM_DRAW);
+    if (billboards.size() > bbQuadCapacity) {
+      // The same two triangles per quad every frame: only grown, never resent otherwise.
+      bbQuadCapacity = std::max(billboards.size(), bbQuadCapacity * 2);
+      std::vector<uint32_t> idx(bbQuadCapacity * 6);
+      for (size_t q = 0; q < bbQuadCapacity; ++q) {
+        const uint32_t v = static_cast<uint32_t>(q * 4);
+        const uint32_t quad[6] = {v, v + 1, v + 2, v + 2, v + 1, v + 3};
+        std::copy(quad, quad + 6, idx.begin() + static_cast<std::ptrdiff_t>(q * 6));
+      }
+      glBufferData(GL_ELEMENT_ARRAY_BUFFER, idx.size() * sizeof(uint32_t), idx.data(),
+                   GL_STATIC_DRAW);
+    }
     glEnable(GL_DEPTH_TEST);
     glDepthMask(GL_FALSE);
     glDisable(GL_CULL_FACE);
     glEnable(GL_BLEND);
-    const GLsizei stride = sizeof(Billboard);
     for (const Range& r : ranges) {
-      const size_t base = r.first * sizeof(Billboard);
-      glVertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, stride,
-                            reinterpret_cast<void*>(base + offsetof(Billboard, position)));
-      glVertexAttribPointer(1, 2, GL_FLOAT, GL_FALSE, stride,
-                            reinterpret_cast<void*>(base + offsetof(Billboard, size)));
-      glVertexAttribPointer(2, 1, GL_FLOAT, GL_FALSE, stride,
-                            reinterpret_cast<void*>(base + offsetof(Billboard, rotation)));
-      glVertexAttribPointer(3, 4, GL_FLOAT, GL_FALSE, stride,
-                            reinterpret_cast<void*>(base + offsetof(Billboard, color)));
       BillboardProgram& prog = billboardPrograms[static_cast<int>(r.shape) & 3];
       glUseProgram(prog.id);
       if (prog.passStamp != passStamp) {
         prog.passStamp = passStamp;
         glUniformMatrix4fv(prog.viewProj, 1, GL_FALSE, glm::value_ptr(viewProj));
-        glUniform3fv(prog.right, 1, glm::value_ptr(right));
-        glUniform3fv(prog.up, 1, glm::value_ptr(up));
       }
       if (r.additive)
         glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE, GL_ZERO, GL_ONE);
       else
         glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
-      glDrawArraysInstanced(GL_TRIANGLE_STRIP, 0, 4, static_cast<GLsizei>(r.count));
+      DrawTriangles(r.count * 6, GL_UNSIGNED_INT, r.first * 6);
       stats.drawCalls++;
       stats.instances += static_cast<int>(r.count);
       stats.triangles += static_cast<int>(r.count * 2);
-      unflushedTriangles += r.count * 2;
     }
     glDepthMask(GL_TRUE);
   }
@@ -1274,44 +1335,138 @@ struct Renderer::Impl {
     glBindVertexArray(0);
   }
 
-  void DrawBatch2D(const Batch2D& batch) {
-    if (batch.draws().empty()) return;
-    glBindFramebuffer(GL_FRAMEBUFFER, 0);
-    flipped = false;
-    const int sw = Screen::Width(), sh = Screen::Height();
-    glViewport(0, 0, sw, sh);
-    glDisable(GL_DEPTH_TEST);
-    glDisable(GL_CULL_FACE);
-    glEnable(GL_BLEND);
-    glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
-    const auto& draws = batch.draws();
-    const auto& indices = batch.indices();
-    glBindVertexArray(uiVao);
-    // A canvas is rebuilt every frame but mostly draws what it drew last time: then nothing
-    // needs scanning or sending again.
-    if (!ui.Matches(batch)) {
-      ui.Remember(batch);
-      ui.flat = UniformTriangleColors(batch);
-      uiModes.assign(batch.vertices().size(), 0.0f);
-      for (const Draw2D& d : draws) {
-        const float mode = !d.texture ? 2.0f : d.alphaMask ? 1.0f : 0.0f;
-        for (uint32_t i = d.firstIndex; i < d.firstIndex + d.indexCount; ++i)
-          uiModes[indices[i]] = mode;
-      }
-      glBindBuffer(GL_ARRAY_BUFFER, uiVbo);
-      glBufferData(GL_ARRAY_BUFFER, batch.vertices().size() * sizeof(Vertex2D),
-                   batch.vertices().data(), GL_STREAM_DRAW);
-      glBufferData(GL_ELEMENT_ARRAY_BUFFER, indices.size() * sizeof(uint32_t), indices.data(),
-                   GL_STREAM_DRAW);
-      glBindBuffer(GL_ARRAY_BUFFER, uiModeVbo);
-      glBufferData(GL_ARRAY_BUFFER, uiModes.size() * sizeof(float), uiModes.data(), GL_STREAM_DRAW);
+  void ReleaseUiLayer() {
+    for (GLuint* p : {&uiPremulProgram, &uiFlatPremulProgram, &uiLayerProgram})
+      if (*p) glDeleteProgram(*p);
+    uiPremulProgram = uiFlatPremulProgram = uiLayerProgram = 0;
+    if (uiLayer.fbo) glDeleteFramebuffers(1, &uiLayer.fbo);
+    if (uiLayer.tex) glDeleteTextures(1, &uiLayer.tex);
+    uiLayer = {};
+  }
+
+  bool UiLayerPrograms() {
+    if (uiLayerProgram) return true;
+    if (uiLayerFailed) return false;
+    std::string e;
+    uiPremulProgram =
+        Link(ShaderSources::UiVertex(false), ShaderSources::UiFragment(false, true), desktop, &e);
+    uiFlatPremulProgram =
+        Link(ShaderSources::UiVertex(true), ShaderSources::UiFragment(true, true), desktop, &e);
+    uiLayerProgram =
+        Link(ShaderSources::COPY_VERTEX, ShaderSources::UI_LAYER_FRAGMENT, desktop, &e);
+    if (!uiPremulProgram || !uiFlatPremulProgram || !uiLayerProgram) {
+      SDL_Log("UI layer shaders: %s", e.c_str());
+      uiLayerFailed = true;
+      return false;
     }
+    uiPremulScreen = glGetUniformLocation(uiPremulProgram, "uScreenSize");
+    uiPremulTex = glGetUniformLocation(uiPremulProgram, "uTex");
+    uiFlatPremulScreen = glGetUniformLocation(uiFlatPremulProgram, "uScreenSize");
+    uiFlatPremulTex = glGetUniformLocation(uiFlatPremulProgram, "uTex");
+    uiLayerTex = glGetUniformLocation(uiLayerProgram, "uTex");
+    return true;
+  }
+
+  // Whether the layer still shows what the batch (equal to the last one) would draw now.
+  bool UiLayerCurrent(const Batch2D& batch, int sw, int sh) {
+    if (!uiLayer.valid || uiLayer.width != sw || uiLayer.height != sh) return false;
+    if (uiLayer.clips.size() != batch.draws().size()) return false;
+    size_t k = 0, n = 0;
+    for (const Draw2D& d : batch.draws()) {
+      if (d.clip != uiLayer.clips[n++]) return false;
+      if (!d.texture) continue;
+      if (k >= uiLayer.sources.size()) return false;
+      const UiLayer::Source& src = uiLayer.sources[k++];
+      if (src.texture.lock() != d.texture || !d.texture->dirty().Empty() ||
+          src.linearFilter != d.texture->linearFilter || src.repeat != d.texture->repeat)
+        return false;
+      auto it = textures.find(d.texture.get());
+      if (it == textures.end() || it->second.revision != src.revision) return false;
+    }
+    return k == uiLayer.sources.size();
+  }
+
+  // Draws the batch (already in the UI buffers) into the layer and notes what it drew from.
+  bool BuildUiLayer(const Batch2D& batch, int sw, int sh) {
+    for (const Draw2D& d : batch.draws())
+      if (d.texture && d.texture->gpuOnly) return false;  // its pixels change unseen
+    if (!UiLayerPrograms()) return false;
+    if (!uiLayer.fbo || uiLayer.width != sw || uiLayer.height != sh) {
+      if (!uiLayer.tex) glGenTextures(1, &uiLayer.tex);
+      glBindTexture(GL_TEXTURE_2D, uiLayer.tex);
+      glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, sw, sh, 0, GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
+      glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_NEAREST);
+      glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
+      if (!uiLayer.fbo) glGenFramebuffers(1, &uiLayer.fbo);
+      glBindFramebuffer(GL_FRAMEBUFFER, uiLayer.fbo);
+      glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, uiLayer.tex, 0);
+      uiLayer.width = sw;
+      uiLayer.height = sh;
+    }
+    glBindFramebuffer(GL_FRAMEBUFFER, uiLayer.fbo);
+    glDisable(GL_SCISSOR_TEST);
+    glClearColor(0.0f, 0.0f, 0.0f, 0.0f);
+    glClear(GL_COLOR_BUFFER_BIT);
+    glBlendFuncSeparate(GL_ONE, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
     const bool flat = ui.flat;
-    glUseProgram(flat ? uiFlatProgram : uiProgram);
-    glUniform2f(flat ? uiFlatScreen : uiScreen, static_cast<float>(sw), static_cast<float>(sh));
-    glUniform1i(flat ? uiFlatTex : uiTex, 0);
-    // Runs of draws with one clip and at most one texture become a single draw: plain panels
-    // between text runs no longer split them.
+    DrawUiRuns(batch, flat ? uiFlatPremulProgram : uiPremulProgram,
+               flat ? uiFlatPremulScreen : uiPremulScreen, flat ? uiFlatPremulTex : uiPremulTex, sw,
+               sh);
+    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    uiLayer.sources.clear();
+    uiLayer.clips.clear();
+    for (const Draw2D& d : batch.draws()) {
+      uiLayer.clips.push_back(d.clip);
+      if (!d.texture) continue;
+      auto it = textures.find(d.texture.get());
+      uiLayer.sources.push_back({d.texture, it != textures.end() ? it->second.revision : 0,
+                                 d.texture->linearFilter, d.texture->repeat});
+    }
+    Vec2 lo(std::numeric_limits<float>::max()), hi(std::numeric_limits<float>::lowest());
+    for (const Vertex2D& v : batch.vertices()) {
+      lo = glm::min(lo, v.position);
+      hi = glm::max(hi, v.position);
+    }
+    // One pixel of margin for the rasteriser's rounding at the edges.
+    const int x0 = std::clamp(static_cast<int>(std::floor(lo.x)) - 1, 0, sw);
+    const int x1 = std::clamp(static_cast<int>(std::ceil(hi.x)) + 1, 0, sw);
+    const int top = std::clamp(static_cast<int>(std::floor(lo.y)) - 1, 0, sh);
+    const int bottom = std::clamp(static_cast<int>(std::ceil(hi.y)) + 1, 0, sh);
+    uiLayer.x = x0;
+    uiLayer.y = sh - bottom;
+    uiLayer.w = std::max(0, x1 - x0);
+    uiLayer.h = std::max(0, bottom - top);
+    uiLayer.valid = true;
+    return true;
+  }
+
+  void DrawUiLayer(int sw, int sh) {
+    glViewport(0, 0, sw, sh);
+    glBlendFuncSeparate(GL_ONE, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+    glEnable(GL_SCISSOR_TEST);
+    glScissor(uiLayer.x, uiLayer.y, uiLayer.w, uiLayer.h);
+    glUseProgram(uiLayerProgram);
+    glUniform1i(uiLayerTex, 0);
+    glActiveTexture(GL_TEXTURE0);
+    glBindTexture(GL_TEXTURE_2D, uiLayer.tex);
+    glBindVertexArray(emptyVao);
+    glDrawArrays(GL_TRIANGLES, 0, 3);
+    stats.drawCalls++;
+    stats.triangles++;
+    glDisable(GL_SCISSOR_TEST);
+    glBindVertexArray(0);
+  }
+
+  // Runs of draws with one clip and at most one texture become a single draw: plain panels
+  // between text runs no longer split them.
+  void DrawUiRuns(const Batch2D& batch, GLuint program, GLint screenLoc, GLint texLoc, int sw,
+                  int sh) {
+    const auto& draws = batch.draws();
+    glViewport(0, 0, sw, sh);
+    glBindVertexArray(uiVao);
+    glUseProgram(program);
+    glUniform2f(screenLoc, static_cast<float>(sw), static_cast<float>(sh));
+    glUniform1i(texLoc, 0);
     for (size_t i = 0; i < draws.size();) {
       const Draw2D& first = draws[i];
       std::shared_ptr<Texture> tex = first.texture;
@@ -1344,6 +1499,54 @@ struct Renderer::Impl {
     }
     glDisable(GL_SCISSOR_TEST);
     glBindVertexArray(0);
+  }
+
+  void DrawBatch2D(const Batch2D& batch) {
+    if (batch.draws().empty()) return;
+    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    flipped = false;
+    const int sw = Screen::Width(), sh = Screen::Height();
+    glViewport(0, 0, sw, sh);
+    glDisable(GL_DEPTH_TEST);
+    glDisable(GL_CULL_FACE);
+    glEnable(GL_BLEND);
+    glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+    const auto& draws = batch.draws();
+    const auto& indices = batch.indices();
+    glBindVertexArray(uiVao);
+    // A canvas is rebuilt every frame but mostly draws what it drew last time: then nothing
+    // needs scanning or sending again.
+    if (!ui.Matches(batch)) {
+      ui.Remember(batch);
+      uiLayer.valid = false;
+      uiLayer.sameFrames = 0;
+      ui.flat = UniformTriangleColors(batch);
+      uiModes.assign(batch.vertices().size(), 0.0f);
+      for (const Draw2D& d : draws) {
+        const float mode = !d.texture ? 2.0f : d.alphaMask ? 1.0f : 0.0f;
+        for (uint32_t i = d.firstIndex; i < d.firstIndex + d.indexCount; ++i)
+          uiModes[indices[i]] = mode;
+      }
+      glBindBuffer(GL_ARRAY_BUFFER, uiVbo);
+      glBufferData(GL_ARRAY_BUFFER, batch.vertices().size() * sizeof(Vertex2D),
+                   batch.vertices().data(), GL_STREAM_DRAW);
+      glBufferData(GL_ELEMENT_ARRAY_BUFFER, indices.size() * sizeof(uint32_t), indices.data(),
+                   GL_STREAM_DRAW);
+      glBindBuffer(GL_ARRAY_BUFFER, uiModeVbo);
+      glBufferData(GL_ARRAY_BUFFER, uiModes.size() * sizeof(float), uiModes.data(), GL_STREAM_DRAW);
+    } else {
+      uiLayer.sameFrames++;
+    }
+    if (uiLayers && uiLayer.sameFrames > 0 &&
+        (UiLayerCurrent(batch, sw, sh) || BuildUiLayer(batch, sw, sh))) {
+      DrawUiLayer(sw, sh);
+      return;
+    }
+    // Drawn as it changes (a batch that changes every frame is never worth a layer).
+    uiLayer.valid = false;
+    const bool flat = ui.flat;
+    DrawUiRuns(batch, flat ? uiFlatProgram : uiProgram, flat ? uiFlatScreen : uiScreen,
+               flat ? uiFlatTex : uiTex, sw, sh);
   }
 
   FogProgram* Fog() {

@@ -22,7 +22,8 @@ class Camera;
 // small meshes that share a material are merged into one draw of pre-placed vertices. A mesh
 // with coarser variants (round primitives have them) is drawn from the one its on-screen size
 // allows (Mesh::ForScreenSize). On a software rasteriser the frame is handed over in slices, so
-// its threads draw while the next slice is prepared.
+// its threads draw while the next slice is prepared, and a UI batch that stays the same from one
+// frame to the next is drawn once into a layer that later frames lay over in a single pass.
 class Renderer {
  public:
   Renderer();

@@ -241,7 +241,12 @@ void main() {
 }
 
 std::string UiFragment(bool flatColor) {
-  return std::string("#version 300 es\n") + (flatColor ? "#define FLAT_COLOR 1\n" : "") + R"(
+  return UiFragment(flatColor, false);
+}
+
+std::string UiFragment(bool flatColor, bool premultiplied) {
+  return std::string("#version 300 es\n") + (flatColor ? "#define FLAT_COLOR 1\n" : "") +
+         (premultiplied ? "#define PREMULTIPLIED 1\n" : "") + R"(
 precision highp float;
 in vec2 vUv;
 #ifdef FLAT_COLOR
@@ -260,9 +265,22 @@ void main() {
     vec4 t = texture(uTex, vUv);
     fragColor = vMode == 1 ? vec4(vColor.rgb, vColor.a * t.r) : vColor * t;
   }
+#ifdef PREMULTIPLIED
+  fragColor.rgb *= fragColor.a;
+#endif
 }
 )";
 }
+
+const char* const UI_LAYER_FRAGMENT = R"(#version 300 es
+precision highp float;
+uniform sampler2D uTex;
+out vec4 fragColor;
+void main() {
+  // The layer has the window's size and orientation: one texel per pixel, nothing filtered.
+  fragColor = texelFetch(uTex, ivec2(gl_FragCoord.xy), 0);
+}
+)";
 
 const char* const BILLBOARD_VERTEX = R"(#version 300 es
 precision highp float;
@@ -284,6 +302,21 @@ void main() {
   vec2 r = vec2(c.x * cos(a) - c.y * sin(a), c.x * sin(a) + c.y * cos(a)) * iSize * 0.5;
   vec3 world = iPosition + uCameraRight * r.x + uCameraUp * r.y;
   gl_Position = uViewProj * vec4(world, 1.0);
+}
+)";
+
+const char* const BILLBOARD_PLACED_VERTEX = R"(#version 300 es
+precision highp float;
+layout(location = 0) in vec3 aPosition;
+layout(location = 1) in vec2 aCorner;
+layout(location = 2) in vec4 aColor;
+uniform mat4 uViewProj;
+out vec2 vCorner;
+out vec4 vColor;
+void main() {
+  vCorner = aCorner;
+  vColor = aColor;
+  gl_Position = uViewProj * vec4(aPosition, 1.0);
 }
 )";
 

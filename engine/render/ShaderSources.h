@@ -35,7 +35,14 @@ std::string MeshFragment(unsigned features);
 // software rasteriser, and the same image).
 std::string UiVertex(bool flatColor);
 std::string UiFragment(bool flatColor);
+// premultiplied: writes colour times alpha, for drawing the UI into a layer that is later laid
+// over the frame in one pass (UI_LAYER_FRAGMENT, with COPY_VERTEX).
+std::string UiFragment(bool flatColor, bool premultiplied);
+extern const char* const UI_LAYER_FRAGMENT;
 extern const char* const BILLBOARD_VERTEX;
+// The same quads with their corners placed on the CPU (BillboardVertex): one plain draw in place
+// of an instanced one, which a software rasteriser runs as a separate draw per instance.
+extern const char* const BILLBOARD_PLACED_VERTEX;
 // One program per shape (0 soft disc, 1 square, 2 star, 3 heart): a branch on a uniform would
 // still run every shape's maths per pixel on a software rasteriser.
 std::string BillboardFragment(int shape);

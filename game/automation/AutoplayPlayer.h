@@ -40,8 +40,8 @@ class AutoplayPlayer {
 
   // Covering buttons, pressed when shown and interactable, first match wins.
   // The failure panel's counting variant has no free retry: it retries through the ad.
-  std::vector<std::string> coveringButtons = {"AdCloseButton", "ConsentOK", "ReviewLater",
-                                              "_clearCoinBtn",
+  std::vector<std::string> coveringButtons = {"AdCloseButton",     "ConsentOK",
+                                              "ReviewLater",       "_clearCoinBtn",
                                               "OnClickRetryScene", "OnClickRetryWithAdScene"};
   // The last thing it decided, for tests and the window's demo caption.
   const std::string& Activity() const { return activity_; }

@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
+#include <cstdlib>
 
 #include "GoldenImage.h"
 #include "engine/platform/Window.h"
@@ -319,6 +321,57 @@ TEST_F(GlRenderTest, UiBatchTexturedAlphaMaskedAndClipped) {
   EXPECT_EQ(At(img, 190, 50)[1], 255);   // inside the clip
   EXPECT_LT(At(img, 145, 50)[1], 40);    // outside it
   EXPECT_LT(At(img, 200, 100)[1], 40);
+}
+
+// A batch that stays the same is drawn once into a layer laid over later frames: the image must
+// stay what drawing each triangle gives, and follow its textures when their pixels change, even
+// when a 3D material sends the new pixels first.
+TEST_F(GlRenderTest, UnchangedUiBatchKeepsItsLookAndFollowsItsTextures) {
+  AddCamera(Vec3(0, 0, -5), Vec3(0), Color(0.3f, 0.2f, 0.1f, 1));
+  auto tex = Texture::Create(2, 2, Color(1, 0, 0, 1));
+  tex->linearFilter = false;
+  AddShape(Primitives::Quad(20, 20), Color(1), Vec3(0), Shaders::UNLIT)
+      .sharedMaterial()
+      ->SetMainTexture(tex);
+  auto glyph = Texture::Create(8, 1);
+  for (int x = 0; x < 8; ++x) glyph->SetPixel(x, 0, Color(x / 7.0f, 0, 0, 1));
+  Batch2D ui;
+  auto build = [&](Vec4 panelClip) {
+    ui.Clear();
+    ui.AddQuad(Vec2(10, 10), Vec2(120, 120), Color(0.2f, 0.4f, 0.9f, 0.5f), nullptr, Vec2(0),
+               Vec2(1), false, panelClip);
+    ui.AddQuad(Vec2(60, 60), Vec2(200, 200), Color(1, 1, 1, 0.8f), tex);
+    ui.AddQuad(Vec2(16, 210), Vec2(240, 240), Color(1, 1, 0.5f, 0.9f), glyph, Vec2(0), Vec2(1),
+               true);
+  };
+  build(Vec4(0, 0, -1, -1));
+
+  renderer_->Render(world_, &ui);
+  const PixelImage direct = renderer_->ReadPixels();
+  const int fullTriangles = renderer_->stats().triangles;
+  for (int frame = 1; frame <= 2; ++frame) {
+    renderer_->Render(world_, &ui);
+    const PixelImage img = renderer_->ReadPixels();
+    int worst = 0;
+    for (size_t i = 0; i < img.rgba.size(); ++i)
+      worst = std::max(worst, std::abs(int(img.rgba[i]) - int(direct.rgba[i])));
+    EXPECT_LE(worst, 1) << "frame " << frame;
+  }
+  EXPECT_LT(renderer_->stats().triangles, fullTriangles) << "the unchanged batch was redrawn";
+
+  // Behind the UI (0.8 alpha, so 20% of the scene shows) and under the panel: both follow.
+  const auto before = At(direct, 150, 150);
+  tex->Fill(Color(0, 1, 0, 1));
+  for (int frame = 0; frame < 2; ++frame) {
+    renderer_->Render(world_, &ui);
+    const auto now = At(renderer_->ReadPixels(), 150, 150);
+    EXPECT_LT(now[0], 5) << "frame " << frame << " still shows the old texture, was " << before[0];
+    EXPECT_GT(now[1], 250) << "frame " << frame;
+  }
+  // The same vertices with the panel clipped away from (30, 30): only the scene shows there.
+  build(Vec4(60, 60, 60, 60));
+  renderer_->Render(world_, &ui);
+  EXPECT_EQ(At(renderer_->ReadPixels(), 30, 30), (std::array<int, 4>{0, 255, 0, 255}));
 }
 
 // A batch with a gradient keeps its colours interpolated (one-colour triangles take a cheaper
