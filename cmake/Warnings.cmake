@@ -1,5 +1,12 @@
 # Project-wide compile options: warnings on everywhere, sanitizers on request.
 add_compile_options(-Wall -Wextra)
+# GCC 12's optimiser reports out-of-bounds and overlapping copies inside libstdc++'s own string
+# and vector code on paths that cannot run (a swap in a one-element shuffle, string joins); they
+# point at no line of ours and only appear in optimised builds, so they are off for that version.
+if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU" AND CMAKE_CXX_COMPILER_VERSION VERSION_GREATER_EQUAL 12
+   AND CMAKE_CXX_COMPILER_VERSION VERSION_LESS 13)
+  add_compile_options(-Wno-array-bounds -Wno-restrict)
+endif()
 if(MISCHIEF_WERROR)
   add_compile_options(-Werror)
 endif()
