@@ -5,42 +5,18 @@
 #include <string>
 
 #include "ButtSlapFixture.h"
-#include "engine/platform/Window.h"
-#include "engine/render/PixelImage.h"
-#include "engine/render/Renderer.h"
+#include "tests/game/minigames/support/OffscreenRender.h"
 
 namespace mischief::buttslap::testing {
 namespace {
 
 // Renders a butt-slap level of the real game scene offscreen at its key moments and writes
 // PNGs to look at (not compared with goldens): the walk-up, the gauge, the slap, the cheer.
-class ButtSlapRender : public ButtSlapFixture {
+class ButtSlapRender : public mischief::testing::OffscreenRender<ButtSlapFixture> {
  protected:
-  void SetUp() override {
-    eng::WindowOptions o;
-    o.mode = eng::WindowMode::Offscreen;
-    o.width = 540;
-    o.height = 960;
-    std::string err;
-    ASSERT_TRUE(window_.Open(o, &err)) << err;
-    renderer_ = std::make_unique<eng::Renderer>();
-    ASSERT_TRUE(renderer_->Init(&err)) << err;
-    eng::Screen::SetSize(540, 960);
-  }
-  void TearDown() override {
-    renderer_.reset();
-    window_.Close();
-  }
   void Save(const std::string& file) {
-    renderer_->Render(world, &world.System<eng::UiSystem>().FrameBatch());
-    const eng::PixelImage img = renderer_->ReadPixels();
-    const std::string path = std::string(MISCHIEF_BUTTSLAP_OUT_DIR) + "/" + file;
-    EXPECT_TRUE(eng::SavePng(img, path));
-    std::cout << "wrote " << path << "\n";
+    SaveTo(std::string(MISCHIEF_BUTTSLAP_OUT_DIR) + "/" + file);
   }
-
-  eng::Window window_;
-  std::unique_ptr<eng::Renderer> renderer_;
 };
 
 TEST_F(ButtSlapRender, KeyMoments) {

@@ -5,40 +5,18 @@
 #include <string>
 
 #include "DigHoleFixture.h"
-#include "engine/platform/Window.h"
-#include "engine/render/PixelImage.h"
-#include "engine/render/Renderer.h"
 #include "game/minigames/dighole/DigHoleAutoplay.h"
+#include "tests/game/minigames/support/OffscreenRender.h"
 
 namespace mischief::dighole::testing {
 namespace {
 
 // Renders a dig-hole level of the real game scene offscreen at each phase, played by the bot,
 // and writes PNGs to look at (not compared with goldens).
-class DigHoleRender : public DigHoleFixture {
+class DigHoleRender : public mischief::testing::OffscreenRender<DigHoleFixture> {
  protected:
-  void SetUp() override {
-    eng::WindowOptions o;
-    o.mode = eng::WindowMode::Offscreen;
-    o.width = 540;
-    o.height = 960;
-    std::string err;
-    ASSERT_TRUE(window_.Open(o, &err)) << err;
-    renderer_ = std::make_unique<eng::Renderer>();
-    ASSERT_TRUE(renderer_->Init(&err)) << err;
-    eng::Screen::SetSize(540, 960);
-  }
-  void TearDown() override {
-    renderer_.reset();
-    window_.Close();
-  }
-  void Save(const std::string& file) {
-    renderer_->Render(world, &world.System<eng::UiSystem>().FrameBatch());
-    const eng::PixelImage img = renderer_->ReadPixels();
-    const std::string path = std::string(MISCHIEF_DIGHOLE_OUT_DIR) + "/" + file;
-    EXPECT_TRUE(eng::SavePng(img, path));
-    std::cout << "wrote " << path << "\n";
-  }
+  void Save(const std::string& file) { SaveTo(std::string(MISCHIEF_DIGHOLE_OUT_DIR) + "/" + file); }
+
   // Plays with the bot until `done` holds (or the time runs out).
   template <class Pred>
   void PlayUntil(DigHoleAutoplay& bot, Pred done, double limit = 30.0) {
@@ -48,9 +26,6 @@ class DigHoleRender : public DigHoleFixture {
       Frame();
     }
   }
-
-  eng::Window window_;
-  std::unique_ptr<eng::Renderer> renderer_;
 };
 
 TEST_F(DigHoleRender, EachPhase) {

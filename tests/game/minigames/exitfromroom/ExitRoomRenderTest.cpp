@@ -5,45 +5,21 @@
 #include <string>
 
 #include "ExitRoomFixture.h"
-#include "engine/platform/Window.h"
-#include "engine/render/PixelImage.h"
-#include "engine/render/Renderer.h"
 #include "engine/scene/Camera.h"
 #include "game/minigames/exitfromroom/AnimalBuilder.h"
 #include "game/minigames/exitfromroom/ExitFromRoomAutoplay.h"
+#include "tests/game/minigames/support/OffscreenRender.h"
 
 namespace mischief::exitfromroom::testing {
 namespace {
 
 // Renders each shipped room of the real game scene offscreen and writes PNGs to look at (not
 // compared with goldens): the room as it opens, and the bot's run part way and near its end.
-class ExitRoomRender : public ExitRoomFixture {
+class ExitRoomRender : public mischief::testing::OffscreenRender<ExitRoomFixture> {
  protected:
-  void SetUp() override {
-    eng::WindowOptions o;
-    o.mode = eng::WindowMode::Offscreen;
-    o.width = 540;
-    o.height = 960;
-    std::string err;
-    ASSERT_TRUE(window_.Open(o, &err)) << err;
-    renderer_ = std::make_unique<eng::Renderer>();
-    ASSERT_TRUE(renderer_->Init(&err)) << err;
-    eng::Screen::SetSize(540, 960);
-  }
-  void TearDown() override {
-    renderer_.reset();
-    window_.Close();
-  }
   void Save(const std::string& file) {
-    renderer_->Render(world, &world.System<eng::UiSystem>().FrameBatch());
-    const eng::PixelImage img = renderer_->ReadPixels();
-    const std::string path = std::string(MISCHIEF_EXITROOM_OUT_DIR) + "/" + file;
-    EXPECT_TRUE(eng::SavePng(img, path));
-    std::cout << "wrote " << path << "\n";
+    SaveTo(std::string(MISCHIEF_EXITROOM_OUT_DIR) + "/" + file);
   }
-
-  eng::Window window_;
-  std::unique_ptr<eng::Renderer> renderer_;
 };
 
 // All twelve animals in a row, close up, beside the first room.

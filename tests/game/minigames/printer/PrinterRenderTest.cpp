@@ -5,10 +5,8 @@
 #include <string>
 
 #include "PrinterFixture.h"
-#include "engine/platform/Window.h"
-#include "engine/render/PixelImage.h"
-#include "engine/render/Renderer.h"
 #include "game/minigames/printer/PrinterAutoplay.h"
+#include "tests/game/minigames/support/OffscreenRender.h"
 
 namespace mischief::printer::testing {
 namespace {
@@ -16,33 +14,9 @@ namespace {
 // Renders a printer level of the real game scene offscreen at its key moments and writes PNGs
 // to look at (not compared with goldens): the opening, the place phase, a cartridge in the
 // finger, the rack, the plugged tubes, the print and the clear; and a wrong tube.
-class PrinterRender : public PrinterFixture {
+class PrinterRender : public mischief::testing::OffscreenRender<PrinterFixture> {
  protected:
-  void SetUp() override {
-    eng::WindowOptions o;
-    o.mode = eng::WindowMode::Offscreen;
-    o.width = 540;
-    o.height = 960;
-    std::string err;
-    ASSERT_TRUE(window_.Open(o, &err)) << err;
-    renderer_ = std::make_unique<eng::Renderer>();
-    ASSERT_TRUE(renderer_->Init(&err)) << err;
-    eng::Screen::SetSize(540, 960);
-  }
-  void TearDown() override {
-    renderer_.reset();
-    window_.Close();
-  }
-  void Save(const std::string& file) {
-    renderer_->Render(world, &world.System<eng::UiSystem>().FrameBatch());
-    const eng::PixelImage img = renderer_->ReadPixels();
-    const std::string path = std::string(MISCHIEF_PRINTER_OUT_DIR) + "/" + file;
-    EXPECT_TRUE(eng::SavePng(img, path));
-    std::cout << "wrote " << path << "\n";
-  }
-
-  eng::Window window_;
-  std::unique_ptr<eng::Renderer> renderer_;
+  void Save(const std::string& file) { SaveTo(std::string(MISCHIEF_PRINTER_OUT_DIR) + "/" + file); }
 };
 
 TEST_F(PrinterRender, KeyMoments) {

@@ -1,0 +1,48 @@
+#pragma once
+#include <gtest/gtest.h>
+
+#include <iostream>
+#include <memory>
+#include <string>
+
+#include "engine/platform/Window.h"
+#include "engine/render/PixelImage.h"
+#include "engine/render/Renderer.h"
+#include "engine/scene/Screen.h"
+#include "engine/ui/UiSystem.h"
+
+namespace mischief::testing {
+
+// A mini-game fixture drawn offscreen at 540x960: SaveTo writes the current frame, 3D scene and
+// UI, as a PNG to look at.
+template <class Fixture>
+class OffscreenRender : public Fixture {
+ protected:
+  void SetUp() override {
+    eng::WindowOptions o;
+    o.mode = eng::WindowMode::Offscreen;
+    o.width = 540;
+    o.height = 960;
+    std::string err;
+    ASSERT_TRUE(window_.Open(o, &err)) << err;
+    renderer_ = std::make_unique<eng::Renderer>();
+    ASSERT_TRUE(renderer_->Init(&err)) << err;
+    eng::Screen::SetSize(540, 960);
+  }
+  void TearDown() override {
+    renderer_.reset();
+    window_.Close();
+  }
+  void SaveTo(const std::string& path) {
+    renderer_->Render(this->world, &this->world.template System<eng::UiSystem>().FrameBatch());
+    const eng::PixelImage img = renderer_->ReadPixels();
+    EXPECT_TRUE(eng::SavePng(img, path));
+    std::cout << "wrote " << path << "\n";
+  }
+
+ private:
+  eng::Window window_;
+  std::unique_ptr<eng::Renderer> renderer_;
+};
+
+}  // namespace mischief::testing
