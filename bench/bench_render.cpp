@@ -2,6 +2,7 @@
 // panels with text-like glyph quads and 1,000 particles, glFinish included.
 #include <benchmark/benchmark.h>
 
+#include <cmath>
 #include <cstdlib>
 
 #include "engine/platform/Window.h"
@@ -26,9 +27,10 @@ class Particles : public BillboardSource {
   }
 };
 
-enum Part { MESHES = 1, UI = 2, PARTICLES = 4, ALL = 7 };
+enum Part { MESHES = 1, UI = 2, PARTICLES = 4, ALL = 7, MOVING_CAMERA = 8 };
 
-void BuildScene(World& world, Batch2D& ui, int parts) {
+// Returns the camera's transform.
+Transform& BuildScene(World& world, Batch2D& ui, int parts) {
   (void)world;
   RenderSettings::fog = true;
   auto& camGo = GameObject::Create("Main Camera");
@@ -77,6 +79,7 @@ void BuildScene(World& world, Batch2D& ui, int parts) {
                  true);
     }
   }
+  return camGo.transform();
 }
 
 void BM_RenderBusyFrame(benchmark::State& state) {
@@ -96,10 +99,17 @@ void BM_RenderBusyFrame(benchmark::State& state) {
       state.SkipWithError(err.c_str());
       return;
     }
-    BuildScene(world, ui, static_cast<int>(state.range(0)));
+    Transform& camera = BuildScene(world, ui, static_cast<int>(state.range(0)));
     renderer.Render(world, &ui);  // uploads
     renderer.Finish();
+    Transform* cam = (state.range(0) & MOVING_CAMERA) ? &camera : nullptr;
+    int step = 0;
     for (auto _ : state) {
+      // A camera drifting sideways, so nothing of the last frame can be kept.
+      if (cam) {
+        cam->SetPosition(Vec3(0.2f * std::sin(0.05f * static_cast<float>(++step)), 12, -22));
+        cam->LookAt(Vec3(0, 0, 8));
+      }
       renderer.Render(world, &ui);
       renderer.Finish();
     }
@@ -108,9 +118,12 @@ void BM_RenderBusyFrame(benchmark::State& state) {
   }
   window.Close();
 }
-// The whole frame, then each part alone to show where the time goes.
+// The whole frame, with the camera still and moving, then each part alone to show where the
+// time goes.
 BENCHMARK(BM_RenderBusyFrame)
     ->Arg(ALL)
+    ->Arg(ALL | MOVING_CAMERA)
+    ->Arg(MESHES | MOVING_CAMERA)
     ->Arg(MESHES)
     ->Arg(UI)
     ->Arg(PARTICLES)

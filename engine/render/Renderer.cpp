@@ -4,6 +4,7 @@
 #include <epoxy/gl.h>
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <cstring>
 #include <glm/gtc/matrix_access.hpp>
@@ -27,6 +28,7 @@
 #include "engine/render/Ribbon.h"
 #include "engine/render/ShaderSources.h"
 #include "engine/render/SpriteRenderer.h"
+#include "engine/render/StaticLayer.h"
 #include "engine/render/TrailRenderer.h"
 #include "engine/render/UniformTriangleColors.h"
 #include "engine/scene/Camera.h"
@@ -120,7 +122,9 @@ struct Item {
   float distance;
   int sortingOrder;
   bool noCull;
-  float radius;  // of the world bounding sphere; infinite when not worked out
+  float radius;                 // of the world bounding sphere; infinite when not worked out
+  const void* owner = nullptr;  // the renderer that asked for it, when it is one that stays
+  size_t part = 0;              // its submesh
 };
 
 std::string Rewrite(std::string src, bool desktop) {
@@ -222,6 +226,21 @@ struct Renderer::Impl {
   size_t sliceTriangles = MIN_SLICE_TRIANGLES;  // from the last frame's triangle count
   std::unordered_map<unsigned, MeshProgram> meshPrograms;
   GLuint uiProgram = 0, uiFlatProgram = 0, copyProgram = 0;
+  // The still part of a camera's picture (colour and depth), kept between frames on software
+  // rasterisers and copied into the window where the camera's clear would be.
+  struct StaticLayer {
+    StaticLayerPlan plan;
+    GLuint fbo = 0, colour = 0, depth = 0;
+    int width = 0, height = 0;
+    BatchStream stream;
+    int64_t lastUsed = 0;
+    bool checked = false;  // a copy into the window worked once
+  };
+  std::unordered_map<const Camera*, std::unique_ptr<StaticLayer>> staticLayers;
+  bool staticLayersOn = false;
+  GLenum layerDepthFormat = 0;  // the window's depth format, which a depth copy must match
+  std::vector<Item> stillItems;
+  std::vector<char> stillFlags;
   // One billboard program per shape; passStamp tells whether its camera uniforms are set.
   struct BillboardProgram {
     GLuint id = 0;
@@ -365,6 +384,8 @@ struct Renderer::Impl {
                  name.find("SwiftShader") == std::string::npos;
     sliceFlushes = name.find("llvmpipe") != std::string::npos;
     uiLayers = sliceFlushes;
+    layerDepthFormat = WindowDepthFormat();
+    staticLayersOn = sliceFlushes && layerDepthFormat != 0;
     std::string e;
     uiProgram = Link(ShaderSources::UiVertex(false), ShaderSources::UiFragment(false), desktop, &e);
     uiFlatProgram = uiProgram ? Link(ShaderSources::UiVertex(true), ShaderSources::UiFragment(true),
@@ -450,8 +471,46 @@ struct Renderer::Impl {
     return true;
   }
 
+  // The sized format of the window's depth buffer, which a layer must share for its depth to be
+  // copied in; 0 when there is none to match (no depth, multisampled, an unusual format).
+  static GLenum WindowDepthFormat() {
+    while (glGetError() != GL_NO_ERROR) {
+    }
+    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    // A size may only be asked of an attachment that is there.
+    auto bits = [](GLenum attachment, GLenum size) {
+      GLint type = GL_NONE, n = 0;
+      glGetFramebufferAttachmentParameteriv(GL_FRAMEBUFFER, attachment,
+                                            GL_FRAMEBUFFER_ATTACHMENT_OBJECT_TYPE, &type);
+      if (type != GL_NONE)
+        glGetFramebufferAttachmentParameteriv(GL_FRAMEBUFFER, attachment, size, &n);
+      return n;
+    };
+    const GLint depthBits = bits(GL_DEPTH, GL_FRAMEBUFFER_ATTACHMENT_DEPTH_SIZE);
+    const GLint stencilBits = bits(GL_STENCIL, GL_FRAMEBUFFER_ATTACHMENT_STENCIL_SIZE);
+    GLint samples = 0;
+    glGetIntegerv(GL_SAMPLES, &samples);
+    if (glGetError() != GL_NO_ERROR || samples > 0) return 0;
+    if (depthBits == 24 && stencilBits == 8) return GL_DEPTH24_STENCIL8;
+    if (depthBits == 24 && stencilBits == 0) return GL_DEPTH_COMPONENT24;
+    if (depthBits == 16 && stencilBits == 0) return GL_DEPTH_COMPONENT16;
+    return 0;
+  }
+
+  static void ReleaseStaticLayer(StaticLayer& l) {
+    if (l.fbo) glDeleteFramebuffers(1, &l.fbo);
+    if (l.colour) glDeleteRenderbuffers(1, &l.colour);
+    if (l.depth) glDeleteRenderbuffers(1, &l.depth);
+    l.fbo = l.colour = l.depth = 0;
+    l.width = l.height = 0;
+    l.stream.Release();
+    l.plan.Invalidate();
+  }
+
   void Release() {
     if (!ready) return;
+    for (auto& [cam, layer] : staticLayers) ReleaseStaticLayer(*layer);
+    staticLayers.clear();
     for (auto& [k, p] : meshPrograms) glDeleteProgram(p.id);
     meshPrograms.clear();
     glDeleteProgram(uiProgram);
@@ -734,6 +793,13 @@ struct Renderer::Impl {
   }
 
   void CollectGarbage() {
+    for (auto it = staticLayers.begin(); it != staticLayers.end();)
+      if (frame - it->second->lastUsed > MESH_GC_FRAMES) {
+        ReleaseStaticLayer(*it->second);
+        it = staticLayers.erase(it);
+      } else {
+        ++it;
+      }
     for (auto it = batchStreams.begin(); it != batchStreams.end();)
       if (frame - it->second->lastUsed > MESH_GC_FRAMES) {
         it->second->Release();
@@ -805,7 +871,7 @@ struct Renderer::Impl {
   void AddItem(const Mesh* mesh, size_t subIndex, const Material* mat,
                const std::shared_ptr<Texture>* texOverride, const Mat4& model, const Vec4& tint,
                int sortingOrder, bool forceTransparent,
-               float radius = std::numeric_limits<float>::infinity()) {
+               float radius = std::numeric_limits<float>::infinity(), const void* owner = nullptr) {
     const bool hasTex =
         texOverride ? static_cast<bool>(*texOverride) : mat->mainTexture() != nullptr;
     // The liquid's top is its inside seen through the cut: both faces are needed.
@@ -820,7 +886,9 @@ struct Renderer::Impl {
             glm::length(Vec3(model[3]) - cameraPos),
             sortingOrder,
             noCull,
-            radius};
+            radius,
+            owner,
+            subIndex};
     if (mat->IsTransparent() || forceTransparent)
       transparent.push_back(it);
     else
@@ -877,7 +945,7 @@ struct Renderer::Impl {
       const auto& mats = r->sharedMaterials();
       for (size_t s = 0; s < mesh->SubMeshCount(); ++s) {
         const Material* m = mats[std::min(s, mats.size() - 1)].get();
-        if (m) AddItem(mesh, s, m, nullptr, model, Vec4(1.0f), 0, false, radius);
+        if (m) AddItem(mesh, s, m, nullptr, model, Vec4(1.0f), 0, false, radius, r);
       }
     }
     for (SpriteRenderer* s : reg->sprites) {
@@ -1300,13 +1368,6 @@ struct Renderer::Impl {
     glScissor(x, vy, w, h);
     glEnable(GL_SCISSOR_TEST);
     glDepthMask(GL_TRUE);
-    if (cam.clearFlags == Camera::ClearFlags::SolidColor) {
-      const Color c = cam.backgroundColor;
-      glClearColor(c.r, c.g, c.b, c.a);
-      glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
-    } else if (cam.clearFlags == Camera::ClearFlags::DepthOnly) {
-      glClear(GL_DEPTH_BUFFER_BIT);
-    }
     Mat4 proj = cam.ProjectionMatrix();
     const Mat4 view = cam.ViewMatrix();
     Vec4 planes[6];
@@ -1328,11 +1389,171 @@ struct Renderer::Impl {
       s->lastUsed = frame;
       stream = s.get();
     }
+    // The window's cameras that clear everything may keep their still draws in a layer.
+    StaticLayer* layer = nullptr;
+    if (staticLayersOn && !rt && cam.clearFlags == Camera::ClearFlags::SolidColor) {
+      auto& l = staticLayers[&cam];
+      if (!l) l = std::make_unique<StaticLayer>();
+      l->lastUsed = frame;
+      layer = l.get();
+    }
+    const StaticLayerPlan::Action action =
+        layer ? PlanStaticLayer(*layer, cam, x, vy, w, h) : StaticLayerPlan::Action::Direct;
+    if (action == StaticLayerPlan::Action::Direct ||
+        !LayStaticLayer(*layer, cam, action, x, vy, w, h)) {
+      opaque.insert(opaque.end(), stillItems.begin(), stillItems.end());
+      stillItems.clear();
+      ClearCamera(cam);
+    }
     DrawItems();
     DrawBillboards(world, cam);
     FlushSlice();
     glDisable(GL_SCISSOR_TEST);
     glBindVertexArray(0);
+  }
+
+  void ClearCamera(const Camera& cam) {
+    if (cam.clearFlags == Camera::ClearFlags::SolidColor) {
+      const Color c = cam.backgroundColor;
+      glClearColor(c.r, c.g, c.b, c.a);
+      glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+    } else if (cam.clearFlags == Camera::ClearFlags::DepthOnly) {
+      glClear(GL_DEPTH_BUFFER_BIT);
+    }
+  }
+
+  // Everything that decides an opaque draw's pixels, or a value that changes every frame when
+  // they can change unseen (a texture about to be uploaded, a render target's image).
+  uint64_t Look(const Item& it) {
+    const std::shared_ptr<Texture> tex = ItemTexture(it);
+    if (tex && (tex->gpuOnly || !tex->dirty().Empty())) return ~static_cast<uint64_t>(frame);
+    // Pixels sent earlier this frame (for another camera) show in the upload count.
+    uint64_t uploads = 0;
+    if (tex)
+      if (auto t = textures.find(tex.get()); t != textures.end()) uploads = t->second.revision;
+    uint64_t k = HashValue(HASH_SEED, it.mesh);
+    k = HashValue(k, it.mesh->version());
+    k = HashValue(k, it.sub.firstIndex);
+    k = HashValue(k, it.sub.indexCount);
+    k = HashValue(k, it.material);
+    k = HashValue(k, it.material->version());
+    k = HashValue(k, tex.get());
+    k = HashValue(k, uploads);
+    k = HashValue(k, it.features);
+    k = HashValue(k, it.noCull);
+    k = HashValue(k, it.model);
+    return HashValue(k, it.tint);
+  }
+
+  // Notes this pass's opaque draws with the camera's layer; for a layer to be drawn or reused,
+  // moves the still ones from the opaque list to stillItems.
+  StaticLayerPlan::Action PlanStaticLayer(StaticLayer& layer, const Camera& cam, GLint x, GLint y,
+                                          GLsizei w, GLsizei h) {
+    uint64_t pass =
+        HashValue(HASH_SEED, std::array<GLint, 6>{x, y, w, h, Screen::Width(), Screen::Height()});
+    pass = HashValue(pass, viewProj);
+    pass = HashValue(pass, cameraPos);
+    pass = HashValue(pass, lightDir);
+    pass = HashValue(pass, lightColor);
+    pass = HashValue(pass, cam.backgroundColor);
+    pass = HashValue(pass, instancing);
+    pass = HashValue(pass, RenderSettings::ambientMode);
+    pass = HashValue(pass, RenderSettings::ambientSkyColor);
+    pass = HashValue(pass, RenderSettings::ambientEquatorColor);
+    pass = HashValue(pass, RenderSettings::ambientGroundColor);
+    pass = HashValue(pass, RenderSettings::ambientIntensity);
+    pass = HashValue(pass, RenderSettings::fog);
+    pass = HashValue(pass, RenderSettings::fogMode);
+    pass = HashValue(pass, RenderSettings::fogColor);
+    pass = HashValue(
+        pass, std::array<float, 3>{RenderSettings::fogDensity, RenderSettings::fogStartDistance,
+                                   RenderSettings::fogEndDistance});
+    layer.plan.BeginFrame(pass);
+    stillFlags.resize(opaque.size());
+    for (size_t i = 0; i < opaque.size(); ++i) {
+      const Item& it = opaque[i];
+      stillFlags[i] = layer.plan.Note(it.owner, it.part, Look(it), it.sub.indexCount / 3);
+    }
+    const StaticLayerPlan::Action action = layer.plan.Decide();
+    stillItems.clear();
+    if (action == StaticLayerPlan::Action::Direct) return action;
+    size_t kept = 0;
+    for (size_t i = 0; i < opaque.size(); ++i) {
+      if (stillFlags[i])
+        stillItems.push_back(opaque[i]);
+      else
+        opaque[kept++] = opaque[i];
+    }
+    opaque.resize(kept);
+    return action;
+  }
+
+  // Draws the still items into the layer if asked, then copies the layer into the window in
+  // place of the camera's clear. False when the layer cannot be used (it is then given up).
+  bool LayStaticLayer(StaticLayer& layer, const Camera& cam, StaticLayerPlan::Action action,
+                      GLint x, GLint y, GLsizei w, GLsizei h) {
+    const int sw = Screen::Width(), sh = Screen::Height();
+    if (action == StaticLayerPlan::Action::Build) {
+      if (!layer.fbo || layer.width != sw || layer.height != sh) {
+        ReleaseStaticLayer(layer);
+        glGenFramebuffers(1, &layer.fbo);
+        glGenRenderbuffers(1, &layer.colour);
+        glGenRenderbuffers(1, &layer.depth);
+        glBindRenderbuffer(GL_RENDERBUFFER, layer.colour);
+        glRenderbufferStorage(GL_RENDERBUFFER, GL_RGBA8, sw, sh);
+        glBindRenderbuffer(GL_RENDERBUFFER, layer.depth);
+        glRenderbufferStorage(GL_RENDERBUFFER, layerDepthFormat, sw, sh);
+        glBindFramebuffer(GL_FRAMEBUFFER, layer.fbo);
+        glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_RENDERBUFFER,
+                                  layer.colour);
+        glFramebufferRenderbuffer(GL_FRAMEBUFFER,
+                                  layerDepthFormat == GL_DEPTH24_STENCIL8
+                                      ? GL_DEPTH_STENCIL_ATTACHMENT
+                                      : GL_DEPTH_ATTACHMENT,
+                                  GL_RENDERBUFFER, layer.depth);
+        layer.width = sw;
+        layer.height = sh;
+        if (glCheckFramebufferStatus(GL_FRAMEBUFFER) != GL_FRAMEBUFFER_COMPLETE)
+          return GiveUpStaticLayers("the layer's framebuffer is incomplete");
+      }
+      glBindFramebuffer(GL_FRAMEBUFFER, layer.fbo);
+      ClearCamera(cam);
+      std::swap(opaque, stillItems);
+      std::vector<Item> later;
+      std::swap(transparent, later);
+      BatchStream* own = stream;
+      if (stream) stream = &layer.stream;
+      DrawItems();
+      stream = own;
+      std::swap(transparent, later);
+      std::swap(opaque, stillItems);
+      FlushSlice();
+    } else if (!layer.fbo || layer.width != sw || layer.height != sh) {
+      layer.plan.Invalidate();
+      return false;
+    }
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, layer.fbo);
+    glBindFramebuffer(GL_DRAW_FRAMEBUFFER, 0);
+    glBlitFramebuffer(x, y, x + w, y + h, x, y, x + w, y + h,
+                      GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT, GL_NEAREST);
+    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    if (!layer.checked) {
+      if (const GLenum e = glGetError(); e != GL_NO_ERROR)
+        return GiveUpStaticLayers("copying the layer failed (GL error " + std::to_string(e) + ")");
+      layer.checked = true;
+    }
+    stats.drawCalls++;
+    if (action == StaticLayerPlan::Action::Build) layer.plan.Built();
+    return true;
+  }
+
+  bool GiveUpStaticLayers(const std::string& why) {
+    SDL_Log("Still layers off: %s", why.c_str());
+    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    for (auto& [c, l] : staticLayers) ReleaseStaticLayer(*l);
+    staticLayers.clear();
+    staticLayersOn = false;
+    return false;
   }
 
   void ReleaseUiLayer() {
@@ -1764,6 +1985,17 @@ void Renderer::Blit(const std::shared_ptr<Texture>& src, const std::shared_ptr<R
 PixelImage Renderer::ReadPixels(const std::shared_ptr<RenderTexture>& source) {
   if (!impl_->ready) return {};
   return impl_->ReadPixels(source);
+}
+
+void Renderer::SetStaticLayers(bool on) {
+  if (!on && impl_->ready) {
+    for (auto& [c, l] : impl_->staticLayers) impl_->ReleaseStaticLayer(*l);
+    impl_->staticLayers.clear();
+  }
+  impl_->staticLayersOn = on && impl_->layerDepthFormat != 0;
+}
+bool Renderer::staticLayers() const {
+  return impl_->staticLayersOn;
 }
 
 void Renderer::SetInstancing(bool on) {

@@ -22,8 +22,10 @@ class Camera;
 // small meshes that share a material are merged into one draw of pre-placed vertices. A mesh
 // with coarser variants (round primitives have them) is drawn from the one its on-screen size
 // allows (Mesh::ForScreenSize). On a software rasteriser the frame is handed over in slices, so
-// its threads draw while the next slice is prepared, and a UI batch that stays the same from one
-// frame to the next is drawn once into a layer that later frames lay over in a single pass.
+// its threads draw while the next slice is prepared, a UI batch that stays the same from one
+// frame to the next is drawn once into a layer that later frames lay over in a single pass, and
+// the opaque draws of a window camera that stay the same are drawn once into a layer of colour
+// and depth that later frames copy in place of the camera's clear.
 class Renderer {
  public:
   Renderer();
@@ -52,6 +54,11 @@ class Renderer {
   // rasterisers, where plain draws are faster.
   void SetInstancing(bool on);
   bool instancing() const;
+
+  // Keeping the still part of a window camera's picture between frames (see StaticLayerPlan).
+  // On by default on software rasterisers whose window depth buffer a layer can match.
+  void SetStaticLayers(bool on);
+  bool staticLayers() const;
 
   // Pixels of the window (null) or of a render target, row 0 at the top.
   PixelImage ReadPixels(const std::shared_ptr<RenderTexture>& source = nullptr);

@@ -4,6 +4,8 @@
 #include <cmath>
 #include <cstdlib>
 
+#include <epoxy/gl.h>
+
 #include "GoldenImage.h"
 #include "engine/platform/Window.h"
 #include "engine/render/Billboards.h"
@@ -540,6 +542,57 @@ TEST_F(GlRenderTest, SpritesLinesAndBillboards) {
   const PixelImage img = renderer_->ReadPixels();
   EXPECT_GOLDEN("sprites_lines_billboards", img);
   EXPECT_EQ(renderer_->stats().drawCalls, 1 + 1 + 4);
+}
+
+// A still scene kept in a layer between frames looks exactly as drawn afresh: a sphere moving
+// in front of and behind still shapes, billboards behind one, and still shapes that change
+// (a colour, painted pixels, a move) each show from the frame they change.
+TEST_F(GlRenderTest, StillDrawsKeptBetweenFramesLookAsDrawnAfresh) {
+  if (!renderer_->staticLayers()) GTEST_SKIP() << "no still layers on this GL";
+  Renderer fresh;
+  std::string err;
+  ASSERT_TRUE(fresh.Init(&err)) << err;
+  fresh.SetStaticLayers(false);
+  BuildLitScene();
+  // Enough still triangles for the layer to pay.
+  auto& dense = AddShape(Primitives::Sphere(0.5f, 64, 32), Color(0.9f, 0.9f, 0.9f, 1),
+                         Vec3(-1.0f, 1.6f, 1.5f));
+  auto painted = Texture::Create(4, 4, Color(1, 1, 1, 1));
+  painted->linearFilter = false;
+  auto& box = AddShape(Primitives::Box(), Color(1), Vec3(-2.2f, 0.5f, 0), Shaders::UNLIT);
+  box.sharedMaterial()->SetMainTexture(painted);
+  auto& mover = AddShape(Primitives::Sphere(0.35f), Color(1, 0.2f, 0.2f, 1), Vec3(0));
+  auto& fx = GameObject::Create("sparkles").AddComponent<Sparkles>();
+  fx.items.push_back({Vec3(-2.2f, 0.5f, 1.5f), Vec2(1.2f), 0, Color(1, 1, 0.3f, 1)});
+
+  int kept = 0;
+  for (int frame = 0; frame < 40; ++frame) {
+    // Across the scene and back, in front of the capsule and behind the box.
+    const float t = static_cast<float>(frame % 20) / 20.0f;
+    mover.transform().SetPosition(Vec3(-3 + 6 * t, 0.5f, frame < 20 ? -0.8f : 0.8f));
+    if (frame == 24) dense.sharedMaterial()->SetColor(Color(0.2f, 0.9f, 0.3f, 1));
+    if (frame == 30) painted->SetPixel(1, 1, Color(0, 0, 1, 1));
+    if (frame == 36) dense.transform().SetPosition(Vec3(1.0f, 1.6f, 1.5f));
+    fresh.Render(world_);
+    const PixelImage expected = fresh.ReadPixels();
+    // Both renderers draw from the one CPU texture: the first to upload it takes its mark.
+    if (frame == 30) painted->MarkDirty(0, 0, 4, 4);
+    // After a swap the window may hold anything: the layer must bring its depth too.
+    glDisable(GL_SCISSOR_TEST);
+    glClearColor(1, 0, 1, 1);
+    glClearDepthf(0.0f);
+    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+    glClearDepthf(1.0f);
+    renderer_->Render(world_);
+    const PixelImage img = renderer_->ReadPixels();
+    if (renderer_->stats().triangles < fresh.stats().triangles / 2) ++kept;
+    int worst = 0;
+    for (size_t i = 0; i < img.rgba.size(); ++i)
+      worst = std::max(worst, std::abs(int(img.rgba[i]) - int(expected.rgba[i])));
+    // Merged runs split differently may pick per-vertex fog for a few more small props.
+    ASSERT_LE(worst, 2) << "frame " << frame;
+  }
+  EXPECT_GT(kept, 20) << "the still part was drawn again nearly every frame";
 }
 
 }  // namespace
