@@ -128,11 +128,9 @@ std::shared_ptr<Mesh> Box(Vec3 size) {
   return b.Build("Box");
 }
 
-std::shared_ptr<Mesh> RoundedBox(Vec3 size, float radius, int segments) {
+namespace {
+std::shared_ptr<Mesh> BuildRoundedBox(Vec3 size, float radius, int segments) {
   const Vec3 half = size * 0.5f;
-  radius = std::clamp(radius, 0.0f, std::min({half.x, half.y, half.z}));
-  if (radius <= 1e-6f) return Box(size);
-  segments = std::max(1, segments);
   const Vec3 inner = half - Vec3(radius);
   std::vector<float> axes[3] = {RoundedAxis(half.x, radius, segments),
                                 RoundedAxis(half.y, radius, segments),
@@ -164,6 +162,25 @@ std::shared_ptr<Mesh> RoundedBox(Vec3 size, float radius, int segments) {
         }
     }
   return b.Build("RoundedBox");
+}
+}  // namespace
+
+std::shared_ptr<Mesh> RoundedBox(Vec3 size, float radius, int segments) {
+  const Vec3 half = size * 0.5f;
+  radius = std::clamp(radius, 0.0f, std::min({half.x, half.y, half.z}));
+  if (radius <= 1e-6f) return Box(size);
+  segments = std::max(1, segments);
+  auto mesh = BuildRoundedBox(size, radius, segments);
+  // Fewer steps around the edges, down to a plain box (0 steps).
+  AttachLods(
+      *mesh, [segments](int level) { return std::max(0, segments - level); },
+      [radius](int n) {
+        // Each face's grid turns 45 degrees in n steps towards an edge; a plain box's corner
+        // stands out by (sqrt 3 - 1) r.
+        return n > 0 ? ChordError(radius, 8 * n) : radius * (std::sqrt(3.0f) - 1.0f);
+      },
+      [size, radius](int n) { return n > 0 ? BuildRoundedBox(size, radius, n) : Box(size); });
+  return mesh;
 }
 
 namespace {
