@@ -135,6 +135,9 @@ class GlRenderTest : public ::testing::Test {
     glow.material().SetColor("_EmissionColor", Color(0.9f, 0.9f, 0.2f, 1));
   }
 
+  // Draws frames of a changing scene with and without still layers and compares them.
+  void ExpectStillLayersLookAsDrawnAfresh();
+
   bool desktopGL_ = false;
   Settings saved_;
   Window window_;
@@ -547,8 +550,8 @@ TEST_F(GlRenderTest, SpritesLinesAndBillboards) {
 // A still scene kept in a layer between frames looks exactly as drawn afresh: a sphere moving
 // in front of and behind still shapes, billboards behind one, and still shapes that change
 // (a colour, painted pixels, a move) each show from the frame they change.
-TEST_F(GlRenderTest, StillDrawsKeptBetweenFramesLookAsDrawnAfresh) {
-  if (!renderer_->staticLayers()) GTEST_SKIP() << "no still layers on this GL";
+void GlRenderTest::ExpectStillLayersLookAsDrawnAfresh() {
+  ASSERT_TRUE(renderer_->staticLayers()) << "no still layers on " << window_.GLVersion();
   Renderer fresh;
   std::string err;
   ASSERT_TRUE(fresh.Init(&err)) << err;
@@ -593,6 +596,13 @@ TEST_F(GlRenderTest, StillDrawsKeptBetweenFramesLookAsDrawnAfresh) {
     ASSERT_LE(worst, 2) << "frame " << frame;
   }
   EXPECT_GE(kept, 15) << "the still part was drawn again nearly every frame";
+}
+
+TEST_F(GlRenderTest, StillDrawsKeptBetweenFramesLookAsDrawnAfresh) {
+  ExpectStillLayersLookAsDrawnAfresh();
+}
+TEST_F(DesktopGlTest, StillDrawsKeptBetweenFramesOnDesktopCoreProfile) {
+  ExpectStillLayersLookAsDrawnAfresh();
 }
 
 }  // namespace
