@@ -87,21 +87,25 @@ bool MeshRenderer::SetBlendShapeWeight(std::string_view shapeName, float weight)
   return true;
 }
 
-const Mesh* MeshRenderer::RenderMesh() {
+const Mesh* MeshRenderer::RenderMesh(float screenSize) {
   if (!mesh) return nullptr;
+  const Mesh* source = &mesh->ForScreenSize(screenSize);
+  // A variant without the base mesh's blend shapes cannot show the weights.
+  if (source->blendShapes.size() != mesh->blendShapes.size()) source = mesh.get();
   bool any = false;
   for (float w : weights_) any = any || w != 0.0f;
-  if (!any) return mesh.get();
-  if (!deformed_ || weightsChanged_ || deformedFrom_ != mesh.get() ||
-      deformedVersion_ != mesh->version()) {
-    if (!deformed_ || deformedFrom_ != mesh.get() || deformedVersion_ != mesh->version()) {
-      deformed_ = std::make_unique<Mesh>(*mesh);
+  if (!any) return source;
+  if (!deformed_ || weightsChanged_ || deformedFrom_ != source ||
+      deformedVersion_ != source->version()) {
+    if (!deformed_ || deformedFrom_ != source || deformedVersion_ != source->version()) {
+      deformed_ = std::make_unique<Mesh>(*source);
       deformed_->blendShapes.clear();  // the copy is drawn as is
+      deformed_->SetLods({});
       deformed_->dynamic = true;
     }
-    mesh->ApplyBlendShapes(weights_, *deformed_);
-    deformedFrom_ = mesh.get();
-    deformedVersion_ = mesh->version();
+    source->ApplyBlendShapes(weights_, *deformed_);
+    deformedFrom_ = source;
+    deformedVersion_ = source->version();
     weightsChanged_ = false;
   }
   return deformed_.get();

@@ -1,4 +1,5 @@
 #pragma once
+#include <limits>
 #include <memory>
 #include <string_view>
 #include <vector>
@@ -39,7 +40,10 @@ class MeshRenderer : public Component, public Animatable {
   bool SetBlendShapeWeight(std::string_view shapeName, float weight);
 
   // The mesh as drawn this frame: the base mesh, or its deformed copy while any weight is set.
-  const Mesh* RenderMesh();
+  // Given the mesh's size on screen (pixels), the coarser variant that size allows stands in for
+  // the base mesh (Mesh::ForScreenSize) and is the one deformed; its blend shapes must match the
+  // base mesh's by index.
+  const Mesh* RenderMesh(float screenSize = std::numeric_limits<float>::infinity());
 
   bool SetAnimatedFloat(std::string_view property, float value) override;
   bool GetAnimatedFloat(std::string_view property, float& value) const override;

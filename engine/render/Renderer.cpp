@@ -926,22 +926,30 @@ struct Renderer::Impl {
     };
     for (MeshRenderer* r : reg->meshes) {
       if (!r->IsActiveAndEnabled() || !visibleLayer(*r)) continue;
-      const Mesh* mesh = r->RenderMesh();
-      if (!mesh || mesh->indices.empty() || r->sharedMaterials().empty()) continue;
+      if (!r->mesh || r->sharedMaterials().empty()) continue;
       const Mat4& model = r->transform().localToWorldMatrix();
-      const Bounds& b = mesh->bounds();
       const Vec3 scale(glm::length(Vec3(model[0])), glm::length(Vec3(model[1])),
                        glm::length(Vec3(model[2])));
-      const float radius = glm::length(b.Size() * 0.5f) * std::max({scale.x, scale.y, scale.z});
-      const Vec3 centre(model * Vec4(b.Center(), 1.0f));
-      if (!SphereVisible(planes, centre, radius)) continue;
-      if (!mesh->lods().empty()) {
+      const float maxScale = std::max({scale.x, scale.y, scale.z});
+      auto sphereOf = [&](const Mesh& m, Vec3& centre) {
+        const Bounds& b = m.bounds();
+        centre = Vec3(model * Vec4(b.Center(), 1.0f));
+        return glm::length(b.Size() * 0.5f) * maxScale;
+      };
+      Vec3 centre;
+      float radius = std::numeric_limits<float>::infinity();
+      float screenSize = std::numeric_limits<float>::infinity();
+      if (!r->mesh->lods().empty()) {
         // The bounding sphere's size on screen picks the variant; one that reaches behind the
         // camera is seen large.
+        radius = sphereOf(*r->mesh, centre);
         const float w = lodOrthographic ? 1.0f : glm::dot(lodDepthRow, Vec4(centre, 1.0f));
-        if (lodOrthographic || w > radius)
-          mesh = &mesh->ForScreenSize(2.0f * radius * lodScale / w);
+        if (lodOrthographic || w > radius) screenSize = 2.0f * radius * lodScale / w;
       }
+      const Mesh* mesh = r->RenderMesh(screenSize);
+      if (!mesh || mesh->indices.empty()) continue;
+      radius = sphereOf(*mesh, centre);  // as drawn: deformed, or a variant
+      if (!SphereVisible(planes, centre, radius)) continue;
       const auto& mats = r->sharedMaterials();
       for (size_t s = 0; s < mesh->SubMeshCount(); ++s) {
         const Material* m = mats[std::min(s, mats.size() - 1)].get();

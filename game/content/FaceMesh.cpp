@@ -48,6 +48,27 @@ struct Params {
   Mouth mouth;
 };
 
+// How finely the features are cut: rings and segments of each dome, columns of lids and brows.
+struct Detail {
+  int whiteRings, whiteSegs, pupilRings, pupilSegs, shineSegs, lidCols, browCols, mouthRings,
+      mouthSegs, blushRings, blushSegs;
+};
+constexpr Detail DETAILS[] = {
+    {4, 16, 3, 12, 8, 10, 8, 4, 20, 2, 10},  // the full face
+    {3, 12, 2, 10, 6, 8, 6, 3, 14, 1, 8},
+    {2, 8, 2, 8, 5, 6, 4, 2, 10, 1, 6},
+};
+
+// How far (in head radii) the coarsest-cut feature strays from its curve. The domes' outlines:
+// n chords of a curve of radius r stray by r (1 - cos(pi / n)), radii the largest any pose
+// gives. Brows are arches of height up to 0.07, strayed from by height / cols^2; lid rows are
+// straight across the eye and only follow the head's curve (far below these).
+float DetailError(const Detail& d) {
+  auto chord = [](float r, int n) { return r * (1.0f - std::cos(PI / static_cast<float>(n))); };
+  return std::max({chord(0.33f, d.whiteSegs), chord(0.125f, d.pupilSegs), chord(0.28f, d.mouthSegs),
+                   0.07f / static_cast<float>(d.browCols * d.browCols)});
+}
+
 Params Rest() {
   Params p;
   for (int s = 0; s < 2; ++s) {
@@ -107,8 +128,7 @@ void Dome(Sink& s, int rings, int segs, const std::function<Vec2(float, float)>&
 
 // A lid: rows from the eye's rim towards its middle as the closure grows. Open, it folds into a
 // sliver at the rim. Its edge row carries the lash colour so a shut eye reads as a line.
-void Lid(Sink& s, const Eye& e, bool upper, const Color& skin) {
-  constexpr int COLS = 10;
+void Lid(Sink& s, const Eye& e, bool upper, const Color& skin, const int COLS) {
   constexpr float ROWS[] = {0.0f, 0.45f, 0.8f, 0.92f, 1.0f};
   const float closure = upper ? e.upper : e.lower;
   const float sign = upper ? 1.0f : -1.0f;
@@ -135,8 +155,7 @@ void Lid(Sink& s, const Eye& e, bool upper, const Color& skin) {
     }
 }
 
-void Brows(Sink& s, const Brow& b, const Color& colour) {
-  constexpr int COLS = 8;
+void Brows(Sink& s, const Brow& b, const Color& colour, const int COLS) {
   const float out = b.cx > 0 ? 1.0f : -1.0f;
   const uint32_t first = static_cast<uint32_t>(s.positions.size());
   for (int v = -1; v <= 1; ++v)
@@ -154,10 +173,10 @@ void Brows(Sink& s, const Brow& b, const Color& colour) {
     }
 }
 
-void Generate(const Params& p, const FaceColours& colours, Sink& s) {
+void Generate(const Params& p, const FaceColours& colours, const Detail& d, Sink& s) {
   for (const Eye& e : p.eye) {
     Dome(
-        s, 4, 16,
+        s, d.whiteRings, d.whiteSegs,
         [&](float ux, float uy) {
           return Vec2(e.cx + e.rx * ux, e.cy + (uy > 0 ? e.ryTop : e.ryBot) * uy);
         },
@@ -166,20 +185,21 @@ void Generate(const Params& p, const FaceColours& colours, Sink& s) {
     const float pcy = e.cy + e.py * LOOK_Y * e.ryTop;
     const float prx = e.pupilRx * e.pupilScale, pry = e.pupilRy * e.pupilScale;
     Dome(
-        s, 3, 12, [&](float ux, float uy) { return Vec2(pcx + prx * ux, pcy + pry * uy); },
-        PUPIL_BASE, PUPIL_RISE, Palette::Shade(Palette::PUPIL, 1.15f), Palette::PUPIL);
+        s, d.pupilRings, d.pupilSegs,
+        [&](float ux, float uy) { return Vec2(pcx + prx * ux, pcy + pry * uy); }, PUPIL_BASE,
+        PUPIL_RISE, Palette::Shade(Palette::PUPIL, 1.15f), Palette::PUPIL);
     const float hx = pcx - 0.35f * prx, hy = pcy + 0.4f * pry;
     Dome(
-        s, 1, 8,
+        s, 1, d.shineSegs,
         [&](float ux, float uy) { return Vec2(hx + 0.3f * prx * ux, hy + 0.3f * pry * uy); },
         SHINE_BASE, SHINE_RISE, Palette::EYE_WHITE, Palette::EYE_WHITE);
-    Lid(s, e, true, colours.skin);
-    Lid(s, e, false, colours.skin);
+    Lid(s, e, true, colours.skin, d.lidCols);
+    Lid(s, e, false, colours.skin, d.lidCols);
   }
-  for (const Brow& b : p.brow) Brows(s, b, colours.brows);
+  for (const Brow& b : p.brow) Brows(s, b, colours.brows, d.browCols);
   const Mouth& m = p.mouth;
   Dome(
-      s, 4, 20,
+      s, d.mouthRings, d.mouthSegs,
       [&](float ux, float uy) {
         return Vec2(m.cx + 0.5f * m.width * ux,
                     m.cy + (uy > 0 ? m.hTop : m.hBot) * uy + m.curve * ux * ux + m.tilt * ux);
@@ -188,7 +208,7 @@ void Generate(const Params& p, const FaceColours& colours, Sink& s) {
   const Color blush = glm::mix(colours.skin, Palette::BLUSH, 0.45f);
   for (float side : {1.0f, -1.0f})
     Dome(
-        s, 2, 10,
+        s, d.blushRings, d.blushSegs,
         [&](float ux, float uy) { return Vec2(side * 0.6f + 0.14f * ux, -0.2f + 0.08f * uy); },
         -0.015f, 0.03f, blush, blush);
 }
@@ -346,7 +366,9 @@ constexpr std::pair<std::string_view, std::string_view> ALIASES[] = {
 };
 }  // namespace
 
-std::shared_ptr<eng::Mesh> BuildFaceMesh(float headRadius, const FaceColours& colours) {
+namespace {
+std::shared_ptr<eng::Mesh> BuildFace(float headRadius, const FaceColours& colours,
+                                     const Detail& detail) {
   auto mesh = std::make_shared<eng::Mesh>();
   mesh->name = "Face";
   const Params rest = Rest();
@@ -356,10 +378,10 @@ std::shared_ptr<eng::Mesh> BuildFaceMesh(float headRadius, const FaceColours& co
   Both(shut, [](Eye& e) { e.upper = e.lower = 1.0f; });
   Sink ref(headRadius);
   ref.triangles = &mesh->indices;
-  Generate(shut, colours, ref);
+  Generate(shut, colours, detail, ref);
 
   Sink base(headRadius);
-  Generate(rest, colours, base);
+  Generate(rest, colours, detail, base);
   mesh->positions = std::move(base.positions);
   mesh->normals = std::move(base.normals);
   mesh->colors = std::move(base.colours);
@@ -377,7 +399,7 @@ std::shared_ptr<eng::Mesh> BuildFaceMesh(float headRadius, const FaceColours& co
     Params p = rest;
     edit(p);
     Sink shaped(headRadius);
-    Generate(p, colours, shaped);
+    Generate(p, colours, detail, shaped);
     eng::BlendShape shape;
     shape.name = name;
     shape.deltaPositions.resize(mesh->positions.size());
@@ -392,6 +414,23 @@ std::shared_ptr<eng::Mesh> BuildFaceMesh(float headRadius, const FaceColours& co
   }
   mesh->RecalculateBounds();
   mesh->MarkChanged();
+  return mesh;
+}
+}  // namespace
+
+std::shared_ptr<eng::Mesh> BuildFaceMesh(float headRadius, const FaceColours& colours) {
+  auto mesh = BuildFace(headRadius, colours, DETAILS[0]);
+  // Coarser cuts for faces seen small, each drawn while its outline error stays within a pixel
+  // (the renderer's rule for round shapes); they carry the same blend shapes.
+  const float diameter = glm::length(mesh->bounds().Size());
+  std::vector<eng::MeshLod> lods;
+  for (size_t i = 1; i < std::size(DETAILS); ++i) {
+    const Detail d = DETAILS[i];
+    lods.push_back({nullptr, diameter / (DetailError(d) * headRadius), [headRadius, colours, d] {
+                      return std::shared_ptr<const eng::Mesh>(BuildFace(headRadius, colours, d));
+                    }});
+  }
+  mesh->SetLods(std::move(lods));
   return mesh;
 }
 

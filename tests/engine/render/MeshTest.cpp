@@ -274,5 +274,25 @@ TEST_F(BlendShapeTest, BaseMeshEditReachesTheDeformedCopy) {
   EXPECT_EQ(renderer->RenderMesh()->positions[0], Vec3(10, 1, 0));
 }
 
+// Seen small, a deformed mesh is the coarser variant with the same weights; a variant whose
+// blend shapes do not match the base mesh's is passed over.
+TEST_F(BlendShapeTest, SmallOnScreenTheVariantIsDeformed) {
+  auto coarse = Primitives::Quad(2, 2);
+  coarse->blendShapes = mesh->blendShapes;
+  mesh->SetLods({{coarse, 10.0f, nullptr}});
+  renderer->SetBlendShapeWeight("Right", 50.0f);
+  const Mesh* near = renderer->RenderMesh(100.0f);
+  EXPECT_EQ(near->positions[0], mesh->positions[0] + Vec3(1, 0, 0));
+  const Mesh* far = renderer->RenderMesh(5.0f);
+  EXPECT_EQ(far->positions[0], coarse->positions[0] + Vec3(1, 0, 0));
+  EXPECT_TRUE(far->lods().empty());
+  renderer->SetBlendShapeWeight("Right", 0.0f);
+  EXPECT_EQ(renderer->RenderMesh(5.0f), coarse.get());
+
+  coarse->blendShapes.pop_back();
+  renderer->SetBlendShapeWeight("Right", 50.0f);
+  EXPECT_EQ(renderer->RenderMesh(5.0f)->positions[0], mesh->positions[0] + Vec3(1, 0, 0));
+}
+
 }  // namespace
 }  // namespace eng

@@ -96,6 +96,40 @@ TEST(CharacterTest, FaceShapesFollowTheSliderOrderAndSetByName) {
   EXPECT_EQ(c.face->RenderMesh()->positions, rest);
 }
 
+// A face seen small is drawn from a coarser cut with the same shapes, which moves the same
+// features the same way.
+TEST(CharacterTest, SmallFacesAreCutCoarserWithTheSameShapes) {
+  eng::World world;
+  Character c = CharacterBuilder().Build();
+  const eng::Mesh& full = *c.face->mesh;
+  size_t previous = full.TriangleCount();
+  for (float pixels : {150.0f, 60.0f}) {
+    const eng::Mesh& cut = full.ForScreenSize(pixels);
+    ASSERT_LT(cut.TriangleCount(), previous) << pixels << " px";
+    previous = cut.TriangleCount();
+    ASSERT_EQ(cut.blendShapes.size(), full.blendShapes.size());
+    for (size_t i = 0; i < full.blendShapes.size(); ++i)
+      EXPECT_EQ(cut.blendShapes[i].name, full.blendShapes[i].name);
+    EXPECT_NEAR(glm::length(cut.bounds().Size() - full.bounds().Size()), 0.0f,
+                0.02f * glm::length(full.bounds().Size()));
+    // The smile widens the mouth on both cuts alike.
+    auto mouthWidth = [](const eng::Mesh& m, size_t shape) {
+      float lo = 1e9f, hi = -1e9f;
+      for (size_t v = 0; v < m.VertexCount(); ++v) {
+        const Vec3 p = m.positions[v] + m.blendShapes[shape].deltaPositions[v];
+        if (glm::length(m.blendShapes[shape].deltaPositions[v]) < 1e-4f) continue;
+        lo = std::min(lo, p.x);
+        hi = std::max(hi, p.x);
+      }
+      return hi - lo;
+    };
+    EXPECT_NEAR(mouthWidth(cut, FaceShapes::SMILE), mouthWidth(full, FaceShapes::SMILE),
+                0.05f * mouthWidth(full, FaceShapes::SMILE))
+        << pixels << " px";
+  }
+  EXPECT_EQ(&full.ForScreenSize(1000.0f), &full) << "seen large, the full face";
+}
+
 // Each feature moves where its shape says: checked on the mean motion of a group of vertices.
 TEST(CharacterTest, ShapesMoveTheirFeatureTheRightWay) {
   const float R = 1.0f;
