@@ -51,6 +51,8 @@ const char* UsageText() {
          "  --entry N            play catalogue entry N every level\n"
          "  --screenshot FILE    render the moment given by --at to a PNG (works headless)\n"
          "  --at S               game time of the screenshot (default 0)\n"
+         "  --render-times       no window: draw every frame off-screen and print the\n"
+         "                       frames' drawing times (median, 90th percentile, worst)\n"
          "  --config-url URL     remote configuration source (http, https or file://)\n"
          "  --ad-fill P          chance that an ad load succeeds (default 1)\n"
          "  --ad-show-fail P     chance that an ad show fails (default 0)\n"
@@ -67,33 +69,53 @@ Options ParseCommandLine(int argc, const char* const* argv) {
       if (i + 1 >= argc) throw UsageError{std::string(flag) + ": missing value"};
       return argv[++i];
     };
-    if (flag == "--headless") o.headless = true;
-    else if (flag == "--seconds") o.seconds = ParseNumber(flag, value(), 0.0, 1e7);
+    if (flag == "--headless")
+      o.headless = true;
+    else if (flag == "--seconds")
+      o.seconds = ParseNumber(flag, value(), 0.0, 1e7);
     else if (flag == "--data-dir") {
       o.dataDir = value();
       if (o.dataDir.empty()) throw UsageError{"--data-dir: empty path"};
     } else if (flag == "--seed")
       o.seed = static_cast<uint64_t>(ParseInteger(flag, value(), 0, 9007199254740991LL));
-    else if (flag == "--log") o.logFile = value();
-    else if (flag == "--script") o.scriptFile = value();
-    else if (flag == "--record") o.recordFile = value();
-    else if (flag == "--replay") o.replayFile = value();
-    else if (flag == "--autoplay") o.autoplay = true;
-    else if (flag == "--kind") o.kind = value();
-    else if (flag == "--entry") o.entry = static_cast<int>(ParseInteger(flag, value(), 0, 1000000));
-    else if (flag == "--screenshot") o.screenshotFile = value();
-    else if (flag == "--at") o.screenshotAt = ParseNumber(flag, value(), 0.0, 1e7);
-    else if (flag == "--config-url") o.configUrl = value();
-    else if (flag == "--ad-fill") o.adFill = ParseNumber(flag, value(), 0.0, 1.0);
-    else if (flag == "--ad-show-fail") o.adShowFail = ParseNumber(flag, value(), 0.0, 1.0);
+    else if (flag == "--log")
+      o.logFile = value();
+    else if (flag == "--script")
+      o.scriptFile = value();
+    else if (flag == "--record")
+      o.recordFile = value();
+    else if (flag == "--replay")
+      o.replayFile = value();
+    else if (flag == "--autoplay")
+      o.autoplay = true;
+    else if (flag == "--kind")
+      o.kind = value();
+    else if (flag == "--entry")
+      o.entry = static_cast<int>(ParseInteger(flag, value(), 0, 1000000));
+    else if (flag == "--screenshot")
+      o.screenshotFile = value();
+    else if (flag == "--at")
+      o.screenshotAt = ParseNumber(flag, value(), 0.0, 1e7);
+    else if (flag == "--render-times")
+      o.renderTimes = true;
+    else if (flag == "--config-url")
+      o.configUrl = value();
+    else if (flag == "--ad-fill")
+      o.adFill = ParseNumber(flag, value(), 0.0, 1.0);
+    else if (flag == "--ad-show-fail")
+      o.adShowFail = ParseNumber(flag, value(), 0.0, 1.0);
     else if (flag == "--ad-watch") {
       o.adWatch = value();
       if (o.adWatch != "full" && o.adWatch != "skip")
         throw UsageError{"--ad-watch: expected full or skip, got '" + o.adWatch + "'"};
-    } else if (flag == "--demo") o.demo = true;
-    else if (flag == "--help") o.help = true;
-    else if (flag == "--version") o.version = true;
-    else throw UsageError{"unknown option " + std::string(flag)};
+    } else if (flag == "--demo")
+      o.demo = true;
+    else if (flag == "--help")
+      o.help = true;
+    else if (flag == "--version")
+      o.version = true;
+    else
+      throw UsageError{"unknown option " + std::string(flag)};
   }
   if (!o.replayFile.empty() && !o.scriptFile.empty())
     throw UsageError{"--replay and --script cannot be used together"};

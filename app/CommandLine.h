@@ -14,15 +14,16 @@ struct Options {
   std::string logFile;  // "-" is standard output
   std::string scriptFile, recordFile, replayFile;
   bool autoplay = false;
-  std::string kind;              // play only this StageType
-  std::optional<int> entry;      // debug stage: this catalogue entry every level
+  std::string kind;          // play only this StageType
+  std::optional<int> entry;  // debug stage: this catalogue entry every level
   std::string screenshotFile;
   double screenshotAt = 0.0;
+  bool renderTimes = false;  // draw every frame off-screen and report how long drawing took
   std::string configUrl;
   double adFill = 1.0;
   double adShowFail = 0.0;
   std::string adWatch;  // empty: a simulated full watch headless, the player in the window
-  bool demo = false;  // the engine's test scene instead of the game
+  bool demo = false;    // the engine's test scene instead of the game
   bool help = false;
   bool version = false;
 };

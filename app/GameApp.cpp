@@ -1,6 +1,7 @@
 #include "GameApp.h"
 
 #include "GameModules.h"
+#include "RenderTimes.h"
 
 #include <algorithm>
 #include <chrono>
@@ -147,10 +148,12 @@ int RunGame(const Options& options) {
   SetUpServices(options);
 
   const bool screenshot = !options.screenshotFile.empty();
-  // Screenshots need a GL context even headless: SDL's offscreen driver gives one.
-  const bool offscreen = screenshot || (script && script->NeedsScreenshots());
+  // Screenshots and timed drawing need a GL context even headless: SDL's offscreen driver gives
+  // one.
+  const bool offscreen =
+      screenshot || options.renderTimes || (script && script->NeedsScreenshots());
   eng::WindowOptions windowOptions;
-  windowOptions.mode = (options.headless || screenshot)
+  windowOptions.mode = (options.headless || screenshot || options.renderTimes)
                            ? (offscreen ? eng::WindowMode::Offscreen : eng::WindowMode::Headless)
                            : eng::WindowMode::Windowed;
   eng::Window window;
@@ -162,7 +165,7 @@ int RunGame(const Options& options) {
   int code = 0;
   {
     eng::World world;
-    const bool windowed = !options.headless && !screenshot;
+    const bool windowed = !options.headless && !screenshot && !options.renderTimes;
     // Recording or replaying in the window runs on the fixed step too, paced to real time, so a
     // session recorded there replays headless frame for frame.
     const bool recording = !options.recordFile.empty() || !options.replayFile.empty();
@@ -184,6 +187,7 @@ int RunGame(const Options& options) {
     if (script) session.SetScript(std::move(*script));
     if (options.autoplay) session.Autoplay().SetOn(true);
 
+    RenderTimes renderTimes;
     auto render = [&] {
       renderer.Render(world, &world.System<eng::UiSystem>().FrameBatch());
       renderer.Finish();
@@ -252,11 +256,13 @@ int RunGame(const Options& options) {
       }
       world.Frame(realSeconds);
       session.AfterFrame(realSeconds);
+      if (options.renderTimes && window.hasGL()) renderTimes.Measure(render, renderer.stats());
       if (windowed) {
         renderer.Render(world, &world.System<eng::UiSystem>().FrameBatch());
         window.SwapBuffers();
       }
     }
+    if (options.renderTimes) std::printf("%s\n", renderTimes.Summary().c_str());
     if (!session.Finish(endReason)) {
       std::fprintf(stderr, "mischief: --record: could not write %s\n", options.recordFile.c_str());
       code = 2;

@@ -200,5 +200,15 @@ TEST(App, ScreenshotsRenderHeadlessFromTheFlagAndFromAScriptStep) {
   EXPECT_EQ(ReadFile(d / "at.png").substr(1, 3), "PNG");
 }
 
+// Every frame of two seconds is drawn and timed: 120 frames on the fixed step, with triangles.
+TEST(App, RenderTimesDrawEveryFrameOffscreen) {
+  TempDir d;
+  const Result r = RunGame(
+      {"--render-times", "--seconds", "2", "--autoplay", "--data-dir", d / "data"}, GL_ENV);
+  ASSERT_EQ(r.code, 0) << r.err;
+  EXPECT_NE(r.out.find("render times: 120 frames, median "), std::string::npos) << r.out;
+  EXPECT_NE(r.out.find("; triangles: median "), std::string::npos) << r.out;
+}
+
 }  // namespace
 }  // namespace mischief::apptest

@@ -1,0 +1,36 @@
+#include "RenderTimes.h"
+
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+
+namespace mischief {
+
+namespace {
+template <class T>
+T Quantile(std::vector<T> v, double q) {
+  std::sort(v.begin(), v.end());
+  return v[std::min(v.size() - 1, static_cast<size_t>(q * static_cast<double>(v.size())))];
+}
+}  // namespace
+
+void RenderTimes::Measure(const std::function<void()>& draw, const eng::Renderer::Stats& stats) {
+  const auto start = std::chrono::steady_clock::now();
+  draw();
+  milliseconds_.push_back(
+      std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count());
+  triangles_.push_back(stats.triangles);
+}
+
+std::string RenderTimes::Summary() const {
+  if (milliseconds_.empty()) return "render times: no frames drawn";
+  char line[200];
+  std::snprintf(line, sizeof line,
+                "render times: %zu frames, median %.2f ms, 90th percentile %.2f ms, worst %.2f "
+                "ms; triangles: median %d",
+                milliseconds_.size(), Quantile(milliseconds_, 0.5), Quantile(milliseconds_, 0.9),
+                Quantile(milliseconds_, 1.0), Quantile(triangles_, 0.5));
+  return line;
+}
+
+}  // namespace mischief
