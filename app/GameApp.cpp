@@ -261,6 +261,8 @@ int RunGame(const Options& options) {
         renderer.Render(world, &world.System<eng::UiSystem>().FrameBatch());
         window.SwapBuffers();
       }
+      // Once the loading screen shows, not before the first frame nor in the middle of a level.
+      if ((windowed || options.renderTimes) && window.hasGL()) renderer.WarmUp();
     }
     if (options.renderTimes) std::printf("%s\n", renderTimes.Summary().c_str());
     if (!session.Finish(endReason)) {

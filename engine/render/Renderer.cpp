@@ -234,10 +234,10 @@ struct Renderer::Impl {
     int width = 0, height = 0;
     BatchStream stream;
     int64_t lastUsed = 0;
-    bool checked = false;  // a copy into the window worked once
   };
   std::unordered_map<const Camera*, std::unique_ptr<StaticLayer>> staticLayers;
   bool staticLayersOn = false;
+  bool warmedUp = false;
   GLenum layerDepthFormat = 0;  // the window's depth format, which a depth copy must match
   std::vector<Item> stillItems;
   std::vector<char> stillFlags;
@@ -495,6 +495,47 @@ struct Renderer::Impl {
     if (depthBits == 24 && stencilBits == 0) return GL_DEPTH_COMPONENT24;
     if (depthBits == 16 && stencilBits == 0) return GL_DEPTH_COMPONENT16;
     return 0;
+  }
+
+  // The driver makes its copy shaders on the first copy (measured: about 20 ms each way on
+  // llvmpipe), which would stall the first frames a layer is used in: WarmUp copies a few
+  // pixels both ways ahead of need (the next frame draws over them). False when the copy does
+  // not work here.
+  bool WarmStaticLayerCopy() {
+    GLuint fbo = 0, rb[2] = {0, 0};
+    glGenFramebuffers(1, &fbo);
+    glGenRenderbuffers(2, rb);
+    glBindRenderbuffer(GL_RENDERBUFFER, rb[0]);
+    // Not a power of two in size, like a window: the driver's sampling code differs for those.
+    glRenderbufferStorage(GL_RENDERBUFFER, GL_RGBA8, 3, 3);
+    glBindRenderbuffer(GL_RENDERBUFFER, rb[1]);
+    glRenderbufferStorage(GL_RENDERBUFFER, layerDepthFormat, 3, 3);
+    glBindFramebuffer(GL_FRAMEBUFFER, fbo);
+    glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_RENDERBUFFER, rb[0]);
+    glFramebufferRenderbuffer(GL_FRAMEBUFFER, DepthAttachment(), GL_RENDERBUFFER, rb[1]);
+    bool ok = glCheckFramebufferStatus(GL_FRAMEBUFFER) == GL_FRAMEBUFFER_COMPLETE;
+    if (ok) {
+      glEnable(GL_SCISSOR_TEST);  // as in a frame
+      glScissor(0, 0, 3, 3);
+      glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+      for (const bool intoWindow : {true, false}) {
+        glBindFramebuffer(GL_READ_FRAMEBUFFER, intoWindow ? fbo : 0);
+        glBindFramebuffer(GL_DRAW_FRAMEBUFFER, intoWindow ? 0 : fbo);
+        glBlitFramebuffer(0, 0, 3, 3, 0, 0, 3, 3, GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT,
+                          GL_NEAREST);
+      }
+      glDisable(GL_SCISSOR_TEST);
+      ok = glGetError() == GL_NO_ERROR;
+    }
+    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    glDeleteFramebuffers(1, &fbo);
+    glDeleteRenderbuffers(2, rb);
+    if (!ok) SDL_Log("Still layers off: the window's colour and depth cannot be copied into");
+    return ok;
+  }
+  GLenum DepthAttachment() const {
+    return layerDepthFormat == GL_DEPTH24_STENCIL8 ? GL_DEPTH_STENCIL_ATTACHMENT
+                                                   : GL_DEPTH_ATTACHMENT;
   }
 
   static void ReleaseStaticLayer(StaticLayer& l) {
@@ -1496,35 +1537,39 @@ struct Renderer::Impl {
     return action;
   }
 
-  // Draws the still items into the layer if asked, then copies the layer into the window in
-  // place of the camera's clear. False when the layer cannot be used (it is then given up).
+  // Building: draws the still items into the window and copies them into the layer. Reusing:
+  // copies the layer into the window in place of the camera's clear. Either way the window then
+  // holds the still part, colour and depth, for the rest to be drawn over. Drawing in the window
+  // rather than into the layer keeps to the shader variants the driver already made for the
+  // window's format. False when the layer cannot be used (it is then given up; the window is
+  // to be cleared and drawn as usual).
   bool LayStaticLayer(StaticLayer& layer, const Camera& cam, StaticLayerPlan::Action action,
                       GLint x, GLint y, GLsizei w, GLsizei h) {
     const int sw = Screen::Width(), sh = Screen::Height();
-    if (action == StaticLayerPlan::Action::Build) {
-      if (!layer.fbo || layer.width != sw || layer.height != sh) {
-        ReleaseStaticLayer(layer);
-        glGenFramebuffers(1, &layer.fbo);
-        glGenRenderbuffers(1, &layer.colour);
-        glGenRenderbuffers(1, &layer.depth);
-        glBindRenderbuffer(GL_RENDERBUFFER, layer.colour);
-        glRenderbufferStorage(GL_RENDERBUFFER, GL_RGBA8, sw, sh);
-        glBindRenderbuffer(GL_RENDERBUFFER, layer.depth);
-        glRenderbufferStorage(GL_RENDERBUFFER, layerDepthFormat, sw, sh);
-        glBindFramebuffer(GL_FRAMEBUFFER, layer.fbo);
-        glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_RENDERBUFFER,
-                                  layer.colour);
-        glFramebufferRenderbuffer(GL_FRAMEBUFFER,
-                                  layerDepthFormat == GL_DEPTH24_STENCIL8
-                                      ? GL_DEPTH_STENCIL_ATTACHMENT
-                                      : GL_DEPTH_ATTACHMENT,
-                                  GL_RENDERBUFFER, layer.depth);
-        layer.width = sw;
-        layer.height = sh;
-        if (glCheckFramebufferStatus(GL_FRAMEBUFFER) != GL_FRAMEBUFFER_COMPLETE)
-          return GiveUpStaticLayers("the layer's framebuffer is incomplete");
-      }
+    const bool build = action == StaticLayerPlan::Action::Build;
+    if (build && (!layer.fbo || layer.width != sw || layer.height != sh)) {
+      ReleaseStaticLayer(layer);
+      glGenFramebuffers(1, &layer.fbo);
+      glGenRenderbuffers(1, &layer.colour);
+      glGenRenderbuffers(1, &layer.depth);
+      glBindRenderbuffer(GL_RENDERBUFFER, layer.colour);
+      glRenderbufferStorage(GL_RENDERBUFFER, GL_RGBA8, sw, sh);
+      glBindRenderbuffer(GL_RENDERBUFFER, layer.depth);
+      glRenderbufferStorage(GL_RENDERBUFFER, layerDepthFormat, sw, sh);
       glBindFramebuffer(GL_FRAMEBUFFER, layer.fbo);
+      glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_RENDERBUFFER,
+                                layer.colour);
+      glFramebufferRenderbuffer(GL_FRAMEBUFFER, DepthAttachment(), GL_RENDERBUFFER, layer.depth);
+      const bool complete = glCheckFramebufferStatus(GL_FRAMEBUFFER) == GL_FRAMEBUFFER_COMPLETE;
+      glBindFramebuffer(GL_FRAMEBUFFER, 0);
+      layer.width = sw;
+      layer.height = sh;
+      if (!complete) return GiveUpStaticLayers("the layer's framebuffer is incomplete");
+    } else if (!build && (!layer.fbo || layer.width != sw || layer.height != sh)) {
+      layer.plan.Invalidate();
+      return false;
+    }
+    if (build) {
       ClearCamera(cam);
       std::swap(opaque, stillItems);
       std::vector<Item> later;
@@ -1536,22 +1581,18 @@ struct Renderer::Impl {
       std::swap(transparent, later);
       std::swap(opaque, stillItems);
       FlushSlice();
-    } else if (!layer.fbo || layer.width != sw || layer.height != sh) {
-      layer.plan.Invalidate();
-      return false;
     }
-    glBindFramebuffer(GL_READ_FRAMEBUFFER, layer.fbo);
-    glBindFramebuffer(GL_DRAW_FRAMEBUFFER, 0);
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, build ? 0 : layer.fbo);
+    glBindFramebuffer(GL_DRAW_FRAMEBUFFER, build ? layer.fbo : 0);
     glBlitFramebuffer(x, y, x + w, y + h, x, y, x + w, y + h,
                       GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT, GL_NEAREST);
     glBindFramebuffer(GL_FRAMEBUFFER, 0);
-    if (!layer.checked) {
-      if (const GLenum e = glGetError(); e != GL_NO_ERROR)
-        return GiveUpStaticLayers("copying the layer failed (GL error " + std::to_string(e) + ")");
-      layer.checked = true;
+    if (const GLenum e = glGetError(); e != GL_NO_ERROR) {
+      // The still items drawn above stay under the clear that follows.
+      return GiveUpStaticLayers("copying the layer failed (GL error " + std::to_string(e) + ")");
     }
     stats.drawCalls++;
-    if (action == StaticLayerPlan::Action::Build) layer.plan.Built();
+    if (build) layer.plan.Built();
     return true;
   }
 
@@ -1993,6 +2034,12 @@ void Renderer::Blit(const std::shared_ptr<Texture>& src, const std::shared_ptr<R
 PixelImage Renderer::ReadPixels(const std::shared_ptr<RenderTexture>& source) {
   if (!impl_->ready) return {};
   return impl_->ReadPixels(source);
+}
+
+void Renderer::WarmUp() {
+  if (!impl_->ready || impl_->warmedUp) return;
+  impl_->warmedUp = true;
+  if (impl_->staticLayersOn && !impl_->WarmStaticLayerCopy()) impl_->staticLayersOn = false;
 }
 
 void Renderer::SetStaticLayers(bool on) {

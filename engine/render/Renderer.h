@@ -55,6 +55,11 @@ class Renderer {
   void SetInstancing(bool on);
   bool instancing() const;
 
+  // Makes now what the driver would otherwise make on first use in the middle of play (the
+  // copy shaders of still layers: tens of ms on a software rasteriser). For a moment when a
+  // stall does not show, such as under a loading screen after its first frame; once.
+  void WarmUp();
+
   // Keeping the still part of a window camera's picture between frames (see StaticLayerPlan).
   // On by default on software rasterisers whose window depth buffer a layer can match.
   void SetStaticLayers(bool on);

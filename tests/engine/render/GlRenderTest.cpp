@@ -556,6 +556,8 @@ void GlRenderTest::ExpectStillLayersLookAsDrawnAfresh() {
   std::string err;
   ASSERT_TRUE(fresh.Init(&err)) << err;
   fresh.SetStaticLayers(false);
+  renderer_->WarmUp();  // the copies made ahead of need leave nothing behind
+  ASSERT_TRUE(renderer_->staticLayers());
   BuildLitScene();
   // Enough still triangles for the layer to pay (a plane has no coarser variants).
   auto& dense =
