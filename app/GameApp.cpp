@@ -188,6 +188,7 @@ int RunGame(const Options& options) {
     if (options.autoplay) session.Autoplay().SetOn(true);
 
     RenderTimes renderTimes;
+    int64_t framesDrawn = 0;
     auto render = [&] {
       renderer.Render(world, &world.System<eng::UiSystem>().FrameBatch());
       renderer.Finish();
@@ -256,13 +257,18 @@ int RunGame(const Options& options) {
       }
       world.Frame(realSeconds);
       session.AfterFrame(realSeconds);
-      if (options.renderTimes && window.hasGL()) renderTimes.Measure(render, renderer.stats());
+      // Once the loading screen shows, not before the first frame nor in the middle of a level;
+      // before a frame's drawing, which covers the few pixels it touches.
+      if ((windowed || options.renderTimes) && window.hasGL() && framesDrawn > 0) renderer.WarmUp();
+      if (options.renderTimes && window.hasGL()) {
+        renderTimes.Measure(render, renderer.stats());
+        ++framesDrawn;
+      }
       if (windowed) {
         renderer.Render(world, &world.System<eng::UiSystem>().FrameBatch());
         window.SwapBuffers();
+        ++framesDrawn;
       }
-      // Once the loading screen shows, not before the first frame nor in the middle of a level.
-      if ((windowed || options.renderTimes) && window.hasGL()) renderer.WarmUp();
     }
     if (options.renderTimes) std::printf("%s\n", renderTimes.Summary().c_str());
     if (!session.Finish(endReason)) {
