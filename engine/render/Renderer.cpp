@@ -234,6 +234,7 @@ struct Renderer::Impl {
     int width = 0, height = 0;
     BatchStream stream;
     int64_t lastUsed = 0;
+    bool copiedOut = false, copiedIn = false;  // each way worked once since it was made
   };
   std::unordered_map<const Camera*, std::unique_ptr<StaticLayer>> staticLayers;
   bool staticLayersOn = false;
@@ -544,6 +545,7 @@ struct Renderer::Impl {
     if (l.depth) glDeleteRenderbuffers(1, &l.depth);
     l.fbo = l.colour = l.depth = 0;
     l.width = l.height = 0;
+    l.copiedOut = l.copiedIn = false;
     l.stream.Release();
     l.plan.Invalidate();
   }
@@ -1582,14 +1584,23 @@ struct Renderer::Impl {
       std::swap(opaque, stillItems);
       FlushSlice();
     }
+    // The first copy each way is checked (once it works it keeps working: same formats, same
+    // size); errors left by earlier calls are not its own.
+    bool& checked = build ? layer.copiedOut : layer.copiedIn;
+    if (!checked)
+      while (glGetError() != GL_NO_ERROR) {
+      }
     glBindFramebuffer(GL_READ_FRAMEBUFFER, build ? 0 : layer.fbo);
     glBindFramebuffer(GL_DRAW_FRAMEBUFFER, build ? layer.fbo : 0);
     glBlitFramebuffer(x, y, x + w, y + h, x, y, x + w, y + h,
                       GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT, GL_NEAREST);
     glBindFramebuffer(GL_FRAMEBUFFER, 0);
-    if (const GLenum e = glGetError(); e != GL_NO_ERROR) {
-      // The still items drawn above stay under the clear that follows.
-      return GiveUpStaticLayers("copying the layer failed (GL error " + std::to_string(e) + ")");
+    if (!checked) {
+      if (const GLenum e = glGetError(); e != GL_NO_ERROR) {
+        // The still items drawn above stay under the clear that follows.
+        return GiveUpStaticLayers("copying the layer failed (GL error " + std::to_string(e) + ")");
+      }
+      checked = true;
     }
     stats.drawCalls++;
     if (build) layer.plan.Built();
