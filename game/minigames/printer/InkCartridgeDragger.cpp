@@ -3,14 +3,9 @@
 #include <cmath>
 
 #include "engine/audio/Audio.h"
-#include "engine/input/Input.h"
-#include "engine/physics/Physics.h"
-#include "engine/scene/GameObject.h"
-#include "engine/scene/Log.h"
 #include "engine/tween/Tweens.h"
 #include "game/minigames/printer/PrinterGameManager.h"
 #include "game/services/HapticActiveManager.h"
-#include "game/toolkit/DragProjection.h"
 
 namespace mischief::printer {
 
@@ -24,46 +19,13 @@ void InkCartridgeDragger::Start() {
     for (InkTray* t : game->GetListInkTrays()) connectableTargets.emplace_back(t);
 }
 
-void InkCartridgeDragger::Update() {
-  // A cartridge destroyed while settling takes its tween's end with it; unlock instead.
-  if (settling_ && !target) EndSettling();
-  if (isLock) return;
-  const eng::Input& input = world().System<eng::Input>();
-  if (input.GetMouseButtonDown(0)) Press();
-  if (input.GetMouseButtonUp(0)) {
-    if (target) Release();
-    isMouseDragging = false;
-  } else if (isMouseDragging) {
-    Carry();
-  }
+void InkCartridgeDragger::Picked(InkCartridge& cartridge) {
+  eng::Tweens::MoveY(cartridge.transform(), LIFT_HEIGHT, LIFT_SECONDS).SetLink(*this);
 }
 
-void InkCartridgeDragger::Press() {
-  if (!cam) return;
-  const eng::Vec2 pointer = world().System<eng::Input>().mousePosition();
-  eng::RaycastHit hit;
-  if (!eng::Physics::Raycast(cam->ScreenPointToRay(pointer), hit, eng::Physics::INFINITY_DISTANCE,
-                             InGameLayer))
-    return;
-  eng::GameObject* hitObject = hit.gameObject();
-  InkCartridge* cartridge = hitObject ? hitObject->GetComponent<InkCartridge>() : nullptr;
-  if (!cartridge || cartridge->isPlaced) return;
-  target = cartridge;
-  eng::Transform& t = cartridge->transform();
-  eng::Tweens::MoveY(t, LIFT_HEIGHT, LIFT_SECONDS).SetLink(*this);
-  pickedPosition = t.position();
-  isMouseDragging = true;
-  eng::LogLine("our target position :" + VectorText(pickedPosition));
-  DragProjection::Grab(*cam, pickedPosition, pointer, screenPosition, offset);
-}
-
-void InkCartridgeDragger::Carry() {
-  if (!target || !cam) return;
-  eng::Vec3 point;
-  if (!DragProjection::Move(*cam, world().System<eng::Input>().mousePosition(), screenPosition,
-                            offset, eng::Vec3(0.0f, LIFT_HEIGHT, 0.0f), -eng::VEC3_UP, point))
-    return;
-  target->transform().SetPosition(point);
+void InkCartridgeDragger::CarryPlane(eng::Vec3& point, eng::Vec3& normal) const {
+  point = eng::Vec3(0.0f, LIFT_HEIGHT, 0.0f);
+  normal = -eng::VEC3_UP;
 }
 
 InkTray* InkCartridgeDragger::NearestFreeTray(const eng::Vec3& p) const {
@@ -84,10 +46,7 @@ InkTray* InkCartridgeDragger::NearestFreeTray(const eng::Vec3& p) const {
   return best;
 }
 
-void InkCartridgeDragger::Release() {
-  isLock = true;
-  settling_ = true;
-  eng::Ref<InkCartridge> dropped = target;
+void InkCartridgeDragger::Settle(eng::Ref<InkCartridge> dropped) {
   eng::Transform& t = dropped->transform();
   // A quick release would leave the lift running against the settling move.
   eng::Tweens::Kill(t);
@@ -112,12 +71,6 @@ void InkCartridgeDragger::Release() {
         HapticActiveManager::Impact();
         if (self) self->EndSettling();
       });
-}
-
-void InkCartridgeDragger::EndSettling() {
-  target.Reset();
-  isLock = false;
-  settling_ = false;
 }
 
 }  // namespace mischief::printer

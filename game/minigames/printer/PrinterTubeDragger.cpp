@@ -1,14 +1,9 @@
 #include "game/minigames/printer/PrinterTubeDragger.h"
 
 #include "engine/audio/Audio.h"
-#include "engine/input/Input.h"
-#include "engine/physics/Physics.h"
-#include "engine/scene/GameObject.h"
-#include "engine/scene/Log.h"
 #include "engine/tween/Tweens.h"
 #include "game/minigames/printer/PrinterGameManager.h"
 #include "game/services/HapticActiveManager.h"
-#include "game/toolkit/DragProjection.h"
 
 namespace mischief::printer {
 
@@ -22,43 +17,9 @@ void PrinterTubeDragger::Start() {
     for (InkCartridge* c : game->GetListInkCartridges()) connectableTargets.emplace_back(c);
 }
 
-void PrinterTubeDragger::Update() {
-  if (settling_ && !target) EndSettling();
-  if (isLock) return;
-  const eng::Input& input = world().System<eng::Input>();
-  if (input.GetMouseButtonDown(0)) Press();
-  if (input.GetMouseButtonUp(0)) {
-    if (target) Release();
-    isMouseDragging = false;
-  } else if (isMouseDragging) {
-    Carry();
-  }
-}
-
-void PrinterTubeDragger::Press() {
-  if (!cam) return;
-  const eng::Vec2 pointer = world().System<eng::Input>().mousePosition();
-  eng::RaycastHit hit;
-  if (!eng::Physics::Raycast(cam->ScreenPointToRay(pointer), hit, eng::Physics::INFINITY_DISTANCE,
-                             InGameLayer))
-    return;
-  eng::GameObject* hitObject = hit.gameObject();
-  DragableInkTube* end = hitObject ? hitObject->GetComponent<DragableInkTube>() : nullptr;
-  if (!end || !end->isDraggable || !end->isPrepared) return;
-  target = end;
-  isMouseDragging = true;
-  const eng::Vec3 pos = end->transform().position();
-  eng::LogLine("our target position :" + VectorText(pos));
-  DragProjection::Grab(*cam, pos, pointer, screenPosition, offset);
-}
-
-void PrinterTubeDragger::Carry() {
-  if (!target || !cam) return;
-  eng::Vec3 point;
-  if (!DragProjection::Move(*cam, world().System<eng::Input>().mousePosition(), screenPosition,
-                            offset, eng::VEC3_ZERO, eng::VEC3_FORWARD, point))
-    return;
-  target->transform().SetPosition(point);
+void PrinterTubeDragger::CarryPlane(eng::Vec3& point, eng::Vec3& normal) const {
+  point = eng::VEC3_ZERO;
+  normal = eng::VEC3_FORWARD;
 }
 
 InkCartridge* PrinterTubeDragger::NearestFreeCartridge(const eng::Vec3& p) const {
@@ -76,10 +37,7 @@ InkCartridge* PrinterTubeDragger::NearestFreeCartridge(const eng::Vec3& p) const
   return best;
 }
 
-void PrinterTubeDragger::Release() {
-  isLock = true;
-  settling_ = true;
-  eng::Ref<DragableInkTube> dropped = target;
+void PrinterTubeDragger::Settle(eng::Ref<DragableInkTube> dropped) {
   eng::Transform& t = dropped->transform();
   eng::Ref<PrinterTubeDragger> self(this);
   eng::Ref<InkCartridge> cartridge(NearestFreeCartridge(t.position()));
@@ -106,12 +64,6 @@ void PrinterTubeDragger::Release() {
         }
         if (self) self->EndSettling();
       });
-}
-
-void PrinterTubeDragger::EndSettling() {
-  target.Reset();
-  isLock = false;
-  settling_ = false;
 }
 
 }  // namespace mischief::printer
