@@ -10,10 +10,6 @@
 #include <string>
 #include <thread>
 
-#include "engine/anim/AnimationSystem.h"
-#include "engine/fx/ParticleSimulation.h"
-#include "engine/input/EventSystem.h"
-#include "engine/input/Input.h"
 #include "engine/platform/Window.h"
 #include "engine/render/Renderer.h"
 #include "engine/scene/Log.h"
@@ -21,12 +17,12 @@
 #include "engine/scene/World.h"
 #include "engine/store/DataDirectory.h"
 #include "engine/time/Random.h"
-#include "engine/tween/TweenSystem.h"
 #include "engine/ui/UiSystem.h"
 #include "game/automation/AutomationSession.h"
 #include "game/automation/EventLog.h"
 #include "game/automation/InputScript.h"
 #include "game/core/GameContent.h"
+#include "game/core/GameSystems.h"
 #include "game/core/KindRegistry.h"
 #include "game/core/SceneServices.h"
 #include "game/core/Scenes.h"
@@ -89,16 +85,6 @@ void SetUpServices(const Options& options) {
   SceneServices::Connect(options.configUrl);
   SceneServices::UseGameTimeWallClock(options.headless || !options.screenshotFile.empty() ||
                                       !options.recordFile.empty() || !options.replayFile.empty());
-}
-
-void CreateSystems(eng::World& world) {
-  world.System<eng::Input>();
-  world.System<eng::EventSystem>();
-  world.System<eng::UiSystem>();
-  world.System<eng::TweenSystem>();
-  world.System<eng::AnimationSystem>();
-  world.System<eng::ParticleSimulation>();
-  world.System<AdNetworkStandIn>();
 }
 
 }  // namespace
@@ -171,7 +157,7 @@ int RunGame(const Options& options) {
     const bool recording = !options.recordFile.empty() || !options.replayFile.empty();
     const bool fixed = !windowed || recording;
     world.clock.mode = fixed ? eng::Clock::Mode::Fixed : eng::Clock::Mode::RealTime;
-    CreateSystems(world);
+    CreateGameSystems(world);
     eng::Renderer renderer;
     if (window.hasGL() && !renderer.Init(&error)) {
       std::fprintf(stderr, "mischief: %s\n", error.c_str());

@@ -20,6 +20,7 @@
 #include "game/automation/EventLog.h"
 #include "game/core/BaseGameManager.h"
 #include "game/core/GameContent.h"
+#include "game/core/GameSystems.h"
 #include "game/core/KindRegistry.h"
 #include "game/core/KindStageManager.h"
 #include "game/core/LoopManager.h"
@@ -60,8 +61,7 @@ class ProbeGameManager final : public BaseGameManager {
   }
 };
 
-class ProbeStageManager final
-    : public KindStageManager<ProbeStageManager, StageType::ButtSlap> {
+class ProbeStageManager final : public KindStageManager<ProbeStageManager, StageType::ButtSlap> {
  public:
   eng::GameObject* InitStage(const DataSet&) override {
     eng::GameObject& root = eng::GameObject::Create("ProbeStage");
@@ -76,8 +76,7 @@ class LoopFixture : public ::testing::Test {
  protected:
   LoopFixture() {
     eng::Screen::SetSize(540, 960);
-    std::string tmpl =
-        (std::filesystem::temp_directory_path() / "mischief-loop-XXXXXX").string();
+    std::string tmpl = (std::filesystem::temp_directory_path() / "mischief-loop-XXXXXX").string();
     dir = mkdtemp(tmpl.data());
     Stores::Open(dir);
     AdInProgressFlag::_IsAd = false;
@@ -90,8 +89,8 @@ class LoopFixture : public ::testing::Test {
 
     KindRegistry::Clear();
     KindRegistry::Add({StageType::ButtSlap, [](eng::GameObject& parent) {
-                         eng::GameObject& go = eng::GameObject::Create("ProbeStageManager",
-                                                                       &parent.transform());
+                         eng::GameObject& go =
+                             eng::GameObject::Create("ProbeStageManager", &parent.transform());
                          go.AddComponent<ProbeStageManager>();
                        }});
     StageCatalogue catalogue;
@@ -102,13 +101,7 @@ class LoopFixture : public ::testing::Test {
     }
     GameContent::Set(catalogue);
 
-    world.System<eng::Input>();
-    world.System<eng::EventSystem>();
-    world.System<eng::UiSystem>();
-    world.System<eng::TweenSystem>();
-    world.System<eng::AnimationSystem>();
-    world.System<eng::ParticleSimulation>();
-    world.System<AdNetworkStandIn>();
+    CreateGameSystems(world);
     RegisterScenes(world);
   }
   ~LoopFixture() override {
@@ -161,8 +154,7 @@ class LoopFixture : public ::testing::Test {
   }
   int CountAd(const std::string& format, const std::string& what) const {
     int n = 0;
-    for (const auto& e : events)
-      n += e["ev"] == "ad" && e["format"] == format && e["what"] == what;
+    for (const auto& e : events) n += e["ev"] == "ad" && e["format"] == format && e["what"] == what;
     return n;
   }
 

@@ -22,6 +22,7 @@
 #include "game/automation/AutoplayStrategy.h"
 #include "game/automation/EventLog.h"
 #include "game/core/GameContent.h"
+#include "game/core/GameSystems.h"
 #include "game/core/KindRegistry.h"
 #include "game/core/LoopManager.h"
 #include "game/core/Scenes.h"
@@ -98,13 +99,7 @@ class MiniGameFixture : public ::testing::Test {
     KindRegistry::Clear();
     registerKind();
 
-    world.System<eng::Input>();
-    world.System<eng::EventSystem>();
-    world.System<eng::UiSystem>();
-    world.System<eng::TweenSystem>();
-    world.System<eng::AnimationSystem>();
-    world.System<eng::ParticleSimulation>();
-    world.System<AdNetworkStandIn>();
+    CreateGameSystems(world);
     RegisterScenes(world);
   }
   ~MiniGameFixture() override {
