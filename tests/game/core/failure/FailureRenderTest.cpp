@@ -1,42 +1,20 @@
 #include <gtest/gtest.h>
 
-#include <iostream>
+#include <string>
 
 #include "FailureFixture.h"
-#include "engine/platform/Window.h"
-#include "engine/render/Renderer.h"
+#include "tests/game/support/OffscreenRender.h"
 
 namespace mischief::testing {
 namespace {
 
 // The game scene drawn offscreen at the failure and clear screens; the PNGs are for a look.
-class FailureRender : public FailureFixture {
+class FailureRender : public OffscreenRender<FailureFixture> {
  protected:
-  void SetUp() override {
-    eng::WindowOptions o;
-    o.mode = eng::WindowMode::Offscreen;
-    o.width = 540;
-    o.height = 960;
-    std::string err;
-    ASSERT_TRUE(window_.Open(o, &err)) << err;
-    renderer_ = std::make_unique<eng::Renderer>();
-    ASSERT_TRUE(renderer_->Init(&err)) << err;
-  }
-  void TearDown() override {
-    renderer_.reset();
-    window_.Close();
-  }
   void Shot(const std::string& name) {
     world.Frame();
-    renderer_->Render(world, &world.System<eng::UiSystem>().FrameBatch());
-    renderer_->Finish();
-    const std::string path = std::string(MISCHIEF_FAILURE_OUT_DIR) + "/" + name + ".png";
-    ASSERT_TRUE(window_.SaveScreenshot(path)) << path;
-    std::cout << "wrote " << path << "\n";
+    SaveTo(std::string(MISCHIEF_FAILURE_OUT_DIR) + "/" + name + ".png");
   }
-
-  eng::Window window_;
-  std::unique_ptr<eng::Renderer> renderer_;
 };
 
 TEST_F(FailureRender, CountingPanelPlainPanelAndRankView) {

@@ -5,7 +5,7 @@
 #include <string>
 
 #include "ButtSlapFixture.h"
-#include "tests/game/minigames/support/OffscreenRender.h"
+#include "tests/game/support/OffscreenRender.h"
 
 namespace mischief::buttslap::testing {
 namespace {

@@ -6,7 +6,7 @@
 
 #include "DigHoleFixture.h"
 #include "game/minigames/dighole/DigHoleAutoplay.h"
-#include "tests/game/minigames/support/OffscreenRender.h"
+#include "tests/game/support/OffscreenRender.h"
 
 namespace mischief::dighole::testing {
 namespace {

@@ -8,7 +8,7 @@
 #include "engine/scene/Camera.h"
 #include "game/minigames/exitfromroom/AnimalBuilder.h"
 #include "game/minigames/exitfromroom/ExitFromRoomAutoplay.h"
-#include "tests/game/minigames/support/OffscreenRender.h"
+#include "tests/game/support/OffscreenRender.h"
 
 namespace mischief::exitfromroom::testing {
 namespace {

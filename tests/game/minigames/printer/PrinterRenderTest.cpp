@@ -6,7 +6,7 @@
 
 #include "PrinterFixture.h"
 #include "game/minigames/printer/PrinterAutoplay.h"
-#include "tests/game/minigames/support/OffscreenRender.h"
+#include "tests/game/support/OffscreenRender.h"
 
 namespace mischief::printer::testing {
 namespace {

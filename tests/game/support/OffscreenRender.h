@@ -13,8 +13,8 @@
 
 namespace mischief::testing {
 
-// A mini-game fixture drawn offscreen at 540x960: SaveTo writes the current frame, 3D scene and
-// UI, as a PNG to look at.
+// A game fixture (one with a `world`) drawn offscreen at 540x960: SaveTo writes the current frame,
+// 3D scene and UI, as a PNG to look at.
 template <class Fixture>
 class OffscreenRender : public Fixture {
  protected:
