@@ -2,9 +2,9 @@
 
 #include "engine/scene/Log.h"
 #include "engine/scene/World.h"
-#include "engine/tween/Tween.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransform.h"
+#include "game/core/ItemRow.h"
 #include "game/core/UiKit.h"
 #include "game/services/RemoteConfigDataStore.h"
 #include "game/services/RewardIntegrator.h"
@@ -84,22 +84,7 @@ void DefaultSelectMenuGameUI::SetButtonHideWhenClick(
 }
 
 void DefaultSelectMenuGameUI::LayOutRow(const std::vector<ButtonElement*>& row) {
-  if (row.empty()) return;
-  std::vector<eng::RectTransform*> rects;
-  float width = 0.0f;
-  for (ButtonElement* e : row)
-    if (auto* rect = e->gameObject().GetComponent<eng::RectTransform>()) {
-      rects.push_back(rect);
-      width += rect->sizeDelta.x;
-    }
-  width += BUTTON_SPACING * static_cast<float>(rects.size() > 0 ? rects.size() - 1 : 0);
-  float x = -width / 2.0f;
-  for (eng::RectTransform* rect : rects) {
-    rect->anchorMin = rect->anchorMax = eng::Vec2(0.5f);
-    rect->pivot = eng::Vec2(0.5f);
-    rect->anchoredPosition = eng::Vec2(x + rect->sizeDelta.x / 2.0f, 0.0f);
-    x += rect->sizeDelta.x + BUTTON_SPACING;
-  }
+  ItemRow::LayOut(row, BUTTON_SPACING);
 }
 
 void DefaultSelectMenuGameUI::Subscribe(ButtonElement& element, SelectableElement& item,
@@ -159,23 +144,11 @@ void DefaultSelectMenuGameUI::ShowNextBtn(bool isShow) {
 }
 
 void DefaultSelectMenuGameUI::UncheckAll() {
-  for (const auto& ref : selectableElementList)
-    if (ButtonElement* e = ref.Get())
-      if (eng::Image* tick = e->checkImage.Get()) tick->gameObject().SetActive(false);
+  ItemRow::UncheckAll(selectableElementList);
 }
 
 void DefaultSelectMenuGameUI::HideBtnAnimation() {
-  eng::GameObject* root = buttonRoot.Get();
-  auto* rect = root ? root->GetComponent<eng::RectTransform>() : nullptr;
-  if (!rect) return;
-  eng::Ref<eng::RectTransform> ref(rect);
-  eng::Tween::To([ref] { return ref ? ref->anchoredPosition.y : 0.0f; },
-                 [ref](float y) {
-                   if (ref) ref->anchoredPosition.y = y;
-                 },
-                 HIDDEN_Y, HIDE_SECONDS)
-      .SetDelay(HIDE_DELAY)
-      .SetLink(*rect);
+  ItemRow::SlideAway(buttonRoot.Get(), HIDDEN_Y, HIDE_SECONDS, HIDE_DELAY);
 }
 
 DefaultSelectMenuGameUI& DefaultSelectMenuGameUI::Create(eng::GameObject& parent,

@@ -1,8 +1,7 @@
 #include "game/minigames/dighole/DigHoleGameUI.h"
 
 #include "engine/scene/Log.h"
-#include "engine/tween/Tween.h"
-#include "engine/ui/RectTransform.h"
+#include "game/core/ItemRow.h"
 #include "game/minigames/dighole/DigHoleGameManager.h"
 #include "game/services/RemoteConfigDataStore.h"
 #include "game/services/RewardIntegrator.h"
@@ -43,9 +42,7 @@ void DigHoleGameUI::ShowNextBtn() {
 }
 
 void DigHoleGameUI::UncheckAll() {
-  for (const auto& ref : selectableElementList)
-    if (ButtonElement* e = ref.Get())
-      if (eng::Image* tick = e->checkImage.Get()) tick->gameObject().SetActive(false);
+  ItemRow::UncheckAll(selectableElementList);
 }
 
 void DigHoleGameUI::SetButton(const std::vector<SelectableElement*>& items) {
@@ -120,37 +117,13 @@ void DigHoleGameUI::Choose(const eng::Ref<ButtonElement>& element,
 }
 
 void DigHoleGameUI::LayOutRow() {
-  std::vector<eng::RectTransform*> rects;
-  float width = 0.0f;
-  for (const auto& ref : selectableElementList)
-    if (ButtonElement* e = ref.Get())
-      if (auto* rect = e->gameObject().GetComponent<eng::RectTransform>()) {
-        rects.push_back(rect);
-        width += rect->sizeDelta.x;
-      }
-  if (rects.empty()) return;
-  width += BUTTON_SPACING * static_cast<float>(rects.size() - 1);
-  float x = -width / 2.0f;
-  for (eng::RectTransform* rect : rects) {
-    rect->anchorMin = rect->anchorMax = eng::Vec2(0.5f);
-    rect->pivot = eng::Vec2(0.5f);
-    rect->anchoredPosition = eng::Vec2(x + rect->sizeDelta.x / 2.0f, 0.0f);
-    x += rect->sizeDelta.x + BUTTON_SPACING;
-  }
+  std::vector<ButtonElement*> row;
+  for (const auto& ref : selectableElementList) row.push_back(ref.Get());
+  ItemRow::LayOut(row, BUTTON_SPACING);
 }
 
 void DigHoleGameUI::HideBtnAnimation() {
-  eng::GameObject* root = buttonRoot.Get();
-  auto* rect = root ? root->GetComponent<eng::RectTransform>() : nullptr;
-  if (!rect) return;
-  eng::Ref<eng::RectTransform> ref(rect);
-  eng::Tween::To([ref] { return ref ? ref->anchoredPosition.y : 0.0f; },
-                 [ref](float y) {
-                   if (ref) ref->anchoredPosition.y = y;
-                 },
-                 HIDDEN_Y, HIDE_SECONDS)
-      .SetDelay(HIDE_DELAY)
-      .SetLink(*rect);
+  ItemRow::SlideAway(buttonRoot.Get(), HIDDEN_Y, HIDE_SECONDS, HIDE_DELAY);
 }
 
 }  // namespace mischief::dighole

@@ -1,0 +1,47 @@
+#include "game/core/ItemRow.h"
+
+#include "engine/tween/Tween.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
+
+namespace mischief::ItemRow {
+
+void LayOut(const std::vector<ButtonElement*>& buttons, float spacing) {
+  std::vector<eng::RectTransform*> rects;
+  float width = 0.0f;
+  for (ButtonElement* e : buttons)
+    if (auto* rect = e ? e->gameObject().GetComponent<eng::RectTransform>() : nullptr) {
+      rects.push_back(rect);
+      width += rect->sizeDelta.x;
+    }
+  if (rects.empty()) return;
+  width += spacing * static_cast<float>(rects.size() - 1);
+  float x = -width / 2.0f;
+  for (eng::RectTransform* rect : rects) {
+    rect->anchorMin = rect->anchorMax = eng::Vec2(0.5f);
+    rect->pivot = eng::Vec2(0.5f);
+    rect->anchoredPosition = eng::Vec2(x + rect->sizeDelta.x / 2.0f, 0.0f);
+    x += rect->sizeDelta.x + spacing;
+  }
+}
+
+void UncheckAll(const std::vector<eng::Ref<ButtonElement>>& buttons) {
+  for (const auto& ref : buttons)
+    if (ButtonElement* e = ref.Get())
+      if (eng::Image* tick = e->checkImage.Get()) tick->gameObject().SetActive(false);
+}
+
+void SlideAway(eng::GameObject* root, float hiddenY, float seconds, float delay) {
+  auto* rect = root ? root->GetComponent<eng::RectTransform>() : nullptr;
+  if (!rect) return;
+  eng::Ref<eng::RectTransform> ref(rect);
+  eng::Tween::To([ref] { return ref ? ref->anchoredPosition.y : 0.0f; },
+                 [ref](float y) {
+                   if (ref) ref->anchoredPosition.y = y;
+                 },
+                 hiddenY, seconds)
+      .SetDelay(delay)
+      .SetLink(*rect);
+}
+
+}  // namespace mischief::ItemRow
