@@ -24,6 +24,21 @@ function(mischief_engine_module name)
   target_link_libraries(eng_${name} PUBLIC ${ARG_DEPS})
 endfunction()
 
+# Declares a test executable that draws on SDL's offscreen driver (EGL + llvmpipe, no X server),
+# registered with CTest under the "render" label. DEFINITIONS are compile definitions, such as
+# the folder its images are written to.
+function(mischief_render_test name)
+  cmake_parse_arguments(ARG "" "" "SOURCES;DEPS;DEFINITIONS" ${ARGN})
+  add_executable(${name} ${ARG_SOURCES})
+  target_link_libraries(${name} PRIVATE ${ARG_DEPS} eng_platform GTest::gtest GTest::gtest_main)
+  if(ARG_DEFINITIONS)
+    target_compile_definitions(${name} PRIVATE ${ARG_DEFINITIONS})
+  endif()
+  gtest_discover_tests(${name} DISCOVERY_TIMEOUT 60
+    PROPERTIES LABELS "render"
+    ENVIRONMENT "SDL_VIDEODRIVER=offscreen;SDL_AUDIODRIVER=dummy;ASAN_OPTIONS=detect_leaks=0")
+endfunction()
+
 # Declares one test executable registered with CTest.
 function(mischief_test name)
   cmake_parse_arguments(ARG "" "" "SOURCES;DEPS;LABELS" ${ARGN})
