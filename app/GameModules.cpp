@@ -2,19 +2,13 @@
 
 #include "engine/scene/World.h"
 #include "game/core/Scenes.h"
-#include "game/minigames/buttslap/RegisterButtSlap.h"
-#include "game/minigames/dighole/RegisterDigHole.h"
-#include "game/minigames/exitfromroom/RegisterExitFromRoom.h"
-#include "game/minigames/printer/RegisterPrinter.h"
+#include "game/minigames/KindList.h"
 #include "game/town/TownScene.h"
 
 namespace mischief {
 
 void RegisterGameModules() {
-  RegisterButtSlap();
-  RegisterDigHole();
-  RegisterPrinter();
-  RegisterExitFromRoom();
+  RegisterAllKinds();
 }
 
 void RegisterGameScenes(eng::World& world) {

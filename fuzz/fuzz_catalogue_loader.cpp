@@ -12,7 +12,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   // A second part becomes a file the catalogue may name.
   if (split != std::string::npos) fs.files["c/s.json"] = input.substr(split + 1);
   try {
-    mischief::LoadStageCatalogue("c/catalogue.json", {}, fs);
+    mischief::LoadStageCatalogue("c/catalogue.json", fs);
   } catch (const mischief::CatalogueError&) {
   }
   return 0;

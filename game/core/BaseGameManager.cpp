@@ -1,8 +1,12 @@
 #include "game/core/BaseGameManager.h"
 
+#include <typeindex>
 #include "engine/render/RenderSettings.h"
+#include "engine/scene/Log.h"
 #include "engine/scene/World.h"
 #include "game/automation/EventLog.h"
+#include "game/core/EffectManager.h"
+#include "game/core/KindRegistry.h"
 #include "game/core/LoopManager.h"
 #include "game/core/ProgressValues.h"
 
@@ -11,7 +15,8 @@ namespace mischief {
 void BaseGameManager::Awake() {
   // Destroyed at once, not at the end of the frame, so the previous stage is gone before the
   // new one initialises.
-  if (BaseGameManager* old = instance_.Get(); old && old != this) eng::DestroyNow(old->gameObject());
+  if (BaseGameManager* old = instance_.Get(); old && old != this)
+    eng::DestroyNow(old->gameObject());
   instance_ = this;
   DefineEntry("ClearCanvasShow", [this] { ClearCanvasShow(); });
   DefineEntry("FailerCanvasShow", [this] { FailerCanvasShow(); });
@@ -22,6 +27,39 @@ void BaseGameManager::SetGameState(GameState state) {
   if (_gameState == state) return;
   _gameState = state;
   LogEvent("state", {{"kind", KindName()}, {"state", GameStateName(state)}});
+}
+
+std::string BaseGameManager::KindName() const {
+  const KindModule* kind = KindRegistry::FindByManager(std::type_index(typeid(*this)));
+  return kind ? kind->name : "Unknown";
+}
+
+void BaseGameManager::Win(float delay, bool confetti) {
+  if (hasResult_) {
+    eng::LogLine(KindName() + ": ignored a second result (Win)");
+    return;
+  }
+  hasResult_ = true;
+  SetGameState(GameState::Win);
+  if (confetti)
+    if (EffectManager* effects = EffectManager::Singleton.Get()) effects->PlayConfetti();
+  ScheduleClear(delay);
+}
+
+void BaseGameManager::Lose(float delay) {
+  if (hasResult_) {
+    eng::LogLine(KindName() + ": ignored a second result (Lose)");
+    return;
+  }
+  hasResult_ = true;
+  SetGameState(GameState::GameOver);
+  ScheduleFailure(delay);
+}
+
+void BaseGameManager::SetPhase(const std::string& name) {
+  if (phase_ == name) return;
+  phase_ = name;
+  LogEvent("phase", {{"kind", KindName()}, {"phase", name}});
 }
 
 void BaseGameManager::SetUpLight() {
@@ -36,14 +74,18 @@ void BaseGameManager::SetUpLight() {
   RenderSettings::reflectionIntensity = 1.0f;
 }
 
-void BaseGameManager::StartGame() { StartCoroutine(DelayStartGame()); }
+void BaseGameManager::StartGame() {
+  StartCoroutine(DelayStartGame());
+}
 
 eng::Coroutine BaseGameManager::DelayStartGame() {
   co_await eng::Wait(1.0f);
   SetGameState(GameState::Playing);
 }
 
-void BaseGameManager::RestartGame(float delay) { StartCoroutine(CRRestartGame(delay)); }
+void BaseGameManager::RestartGame(float delay) {
+  StartCoroutine(CRRestartGame(delay));
+}
 
 eng::Coroutine BaseGameManager::CRRestartGame(float delay) {
   co_await eng::Wait(delay);

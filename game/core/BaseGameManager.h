@@ -28,8 +28,20 @@ class BaseGameManager : public eng::Component {
   void SetGameState(GameState state);
   bool IsPlaying() const { return _gameState == GameState::Playing; }
 
-  // The kind's name in logs (the catalogue's StageType name).
-  virtual std::string KindName() const { return "Unknown"; }
+  // The kind's name in logs (the catalogue's StageType name), from the kind's registration.
+  std::string KindName() const;
+
+  // The stage's one result. The first call sets the state (Win, or GameOver) and reports to the
+  // level loop after `delay` seconds; Win plays the confetti first unless asked not to. Any later
+  // call is ignored with a log line, so a kind never reports twice.
+  void Win(float delay, bool confetti = true);
+  void Lose(float delay);
+  bool HasResult() const { return hasResult_; }
+
+  // The kind's current phase ("Dig", "Place", ...): every kind built of phases names them here,
+  // which logs a `phase` event; empty before the first.
+  void SetPhase(const std::string& name);
+  const std::string& Phase() const { return phase_; }
 
   virtual void StartGame();
   void RestartGame(float delay);
@@ -55,6 +67,8 @@ class BaseGameManager : public eng::Component {
   GameState _gameState = GameState::Prepare;
 
  private:
+  bool hasResult_ = false;
+  std::string phase_;
   static inline eng::Ref<BaseGameManager> instance_;
 };
 

@@ -20,15 +20,20 @@ std::string AssetsDirectory() {
   return MISCHIEF_ASSETS_DIR;
 }
 
-void SetAssetsDirectory(std::string dir) { gAssets = std::move(dir); }
-
-void Load() {
-  gCatalogue = LoadStageCatalogue(AssetsDirectory() + "/catalogue.json",
-                                  [](StageType t) { return KindRegistry::Exists(t); });
+void SetAssetsDirectory(std::string dir) {
+  gAssets = std::move(dir);
 }
 
-void Set(StageCatalogue catalogue) { gCatalogue = std::move(catalogue); }
+void Load() {
+  gCatalogue = LoadStageCatalogue(AssetsDirectory() + "/catalogue.json");
+}
 
-const StageCatalogue& Catalogue() { return gCatalogue; }
+void Set(StageCatalogue catalogue) {
+  gCatalogue = std::move(catalogue);
+}
+
+const StageCatalogue& Catalogue() {
+  return gCatalogue;
+}
 
 }  // namespace mischief::GameContent

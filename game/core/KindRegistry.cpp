@@ -16,14 +16,28 @@ void Add(KindModule module) {
   modules.push_back(std::move(module));
 }
 
-const std::vector<KindModule>& All() { return Modules(); }
-
-bool Exists(StageType type) {
-  const auto& modules = Modules();
-  return std::any_of(modules.begin(), modules.end(),
-                     [type](const KindModule& m) { return m.type == type; });
+const std::vector<KindModule>& All() {
+  return Modules();
 }
 
-void Clear() { Modules().clear(); }
+const KindModule* Find(StageType type) {
+  for (const KindModule& m : Modules())
+    if (m.type == type) return &m;
+  return nullptr;
+}
+
+bool Exists(StageType type) {
+  return Find(type) != nullptr;
+}
+
+const KindModule* FindByManager(std::type_index managerType) {
+  for (const KindModule& m : Modules())
+    if (m.gameManager == managerType) return &m;
+  return nullptr;
+}
+
+void Clear() {
+  Modules().clear();
+}
 
 }  // namespace mischief::KindRegistry

@@ -22,14 +22,19 @@ IKindStageManager* Find(StageType kind);
 }  // namespace StageKindRegistry
 
 // Base of the per-kind stage managers (ButtSlapStageManager and the rest):
-//   class ButtSlapStageManager : public KindStageManager<ButtSlapStageManager, StageType::ButtSlap>
-// overriding InitStage(const DataSet&). The first one created registers as Singleton; a later
-// one destroys its own object, or, where Self declares DUPLICATE_STAYS = true, stays alive but
-// unregistered.
-template <class Self, StageType Kind>
+//   class ButtSlapStageManager final
+//       : public KindStageManager<ButtSlapStageManager, StageType::ButtSlap, ButtSlapGameManager,
+//                                 ButtSlapDataSet> {};
+// By default a stage is a copy of the kind's template whose manager gets Init(data); a kind that
+// builds its stage otherwise overrides InitStage(const DataSet&). The first one created registers
+// as Singleton; a later one destroys its own object, or, where Self declares
+// DUPLICATE_STAYS = true, stays alive but unregistered.
+template <class Self, StageType Kind, class GameManagerT, class DataSetT>
 class KindStageManager : public eng::Component, public IKindStageManager {
  public:
-  using DataSet = typename StageDataSetOf<Kind>::type;
+  using DataSet = DataSetT;
+  using GameManager = GameManagerT;
+  static constexpr StageType KIND = Kind;
   static constexpr bool DUPLICATE_STAYS = false;
 
   static inline eng::Ref<Self> Singleton;
@@ -37,9 +42,11 @@ class KindStageManager : public eng::Component, public IKindStageManager {
   eng::Template stageData;
 
   eng::GameObject* InitStage(const StageData& data) final {
-    return InitStage(StageDataSetOf<Kind>::Get(data));
+    return InitStage(data.DataSet<DataSet>());
   }
-  virtual eng::GameObject* InitStage(const DataSet& data) = 0;
+  virtual eng::GameObject* InitStage(const DataSet& data) {
+    return CommonInitStage(stageData, data);
+  }
 
  protected:
   void Awake() override {
@@ -51,12 +58,13 @@ class KindStageManager : public eng::Component, public IKindStageManager {
     StageKindRegistry::Register(Kind, *this, *this);
   }
 
-  // The common form: copy the template at the scene root, Init(data) on its manager, return the
-  // root.
-  template <class Manager>
-  eng::GameObject* CommonInitStage(const DataSet& data) {
-    eng::GameObject& root = stageData.Instantiate();
-    if (Manager* m = root.GetComponentInChildren<Manager>(true)) m->Init(data);
+  // The common form: copy `stage` at the scene root, Init(data) on its manager (when the manager
+  // takes a data set), return the root.
+  static eng::GameObject* CommonInitStage(eng::Template& stage, const DataSet& data) {
+    if (!stage) return nullptr;
+    eng::GameObject& root = stage.Instantiate();
+    if constexpr (requires(GameManager & m) { m.Init(data); })
+      if (GameManager* m = root.GetComponentInChildren<GameManager>(true)) m->Init(data);
     return &root;
   }
 };

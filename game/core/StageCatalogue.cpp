@@ -1,145 +1,13 @@
 #include "game/core/StageCatalogue.h"
 
-#include <cmath>
 #include <filesystem>
-#include <limits>
-#include <map>
 #include <nlohmann/json.hpp>
 #include <set>
 
+#include "game/core/KindRegistry.h"
+
 namespace mischief {
 namespace {
-
-using json = nlohmann::json;
-
-std::string Describe(const std::string& file, int entry, const std::string& field,
-                     const std::string& problem) {
-  std::string s = file;
-  if (entry >= 0) s += ": entry " + std::to_string(entry);
-  if (!field.empty()) s += ": field " + field;
-  return s + ": " + problem;
-}
-
-// Where the reader is, for the error message.
-struct Where {
-  std::string file;
-  int entry = -1;
-  std::string field;
-
-  [[noreturn]] void Fail(const std::string& problem) const {
-    throw CatalogueError(file, entry, field, problem);
-  }
-  Where At(const std::string& name) const {
-    Where w = *this;
-    w.field = field.empty() ? name : field + "." + name;
-    return w;
-  }
-  Where At(size_t index) const {
-    Where w = *this;
-    w.field += "[" + std::to_string(index) + "]";
-    return w;
-  }
-};
-
-const json& Object(const json& j, const Where& w) {
-  if (!j.is_object()) w.Fail("expected an object");
-  return j;
-}
-
-void CheckKeys(const json& j, const std::set<std::string>& allowed, const Where& w) {
-  for (auto& [key, value] : j.items())
-    if (!allowed.count(key)) w.At(key).Fail("unknown field");
-}
-
-// Reading one field of a data set, by the field's C++ type.
-void Read(const json& j, int& out, const Where& w) {
-  bool ok = false;
-  if (j.is_number_unsigned())
-    ok = j.get<uint64_t>() <= uint64_t(std::numeric_limits<int>::max());
-  else if (j.is_number_integer())
-    ok = j.get<int64_t>() >= std::numeric_limits<int>::min() &&
-         j.get<int64_t>() <= std::numeric_limits<int>::max();
-  if (!ok) w.Fail("expected a 32-bit integer");
-  out = j.get<int>();
-}
-void Read(const json& j, bool& out, const Where& w) {
-  if (!j.is_boolean()) w.Fail("expected true or false");
-  out = j.get<bool>();
-}
-void Read(const json& j, float& out, const Where& w) {
-  if (!j.is_number()) w.Fail("expected a number");
-  double d = j.get<double>();
-  if (!(std::fabs(d) <= std::numeric_limits<float>::max())) w.Fail("number out of range");
-  out = static_cast<float>(d);
-}
-void Read(const json& j, std::string& out, const Where& w) {
-  if (!j.is_string()) w.Fail("expected a string");
-  out = j.get<std::string>();
-}
-void Read(const json& j, AssetRef& out, const Where& w) {
-  if (!j.is_string() || j.get<std::string>().empty()) w.Fail("expected a resource path");
-  out.path = j.get<std::string>();
-}
-void Read(const json& j, dataset::ShuffleList& out, const Where& w) {
-  Object(j, w);
-  CheckKeys(j, {"shuffleA", "shuffleB", "time"}, w);
-  for (const char* k : {"shuffleA", "shuffleB", "time"})
-    if (!j.contains(k)) w.At(k).Fail("missing");
-  Read(j["shuffleA"], out.shuffleA, w.At("shuffleA"));
-  Read(j["shuffleB"], out.shuffleB, w.At("shuffleB"));
-  Read(j["time"], out.time, w.At("time"));
-}
-void Read(const json& j, dataset::BaseBallFistItemType& out, const Where& w) {
-  static const std::map<std::string, dataset::BaseBallFistItemType> names = {
-      {"Rock", dataset::BaseBallFistItemType::Rock},
-      {"Paper", dataset::BaseBallFistItemType::Paper},
-      {"Scissor", dataset::BaseBallFistItemType::Scissor}};
-  auto it = j.is_string() ? names.find(j.get<std::string>()) : names.end();
-  if (it == names.end()) w.Fail("expected \"Rock\", \"Paper\" or \"Scissor\"");
-  out = it->second;
-}
-void Read(const json& j, eng::Color& out, const Where& w) {
-  if (!j.is_array() || j.size() != 4) w.Fail("expected a colour [r, g, b, a]");
-  for (size_t i = 0; i < 4; ++i) Read(j[i], out[static_cast<int>(i)], w.At(i));
-}
-template <class T, size_t N>
-void Read(const json& j, std::array<T, N>& out, const Where& w) {
-  if (!j.is_array() || j.size() != N) w.Fail("expected exactly " + std::to_string(N) + " values");
-  for (size_t i = 0; i < N; ++i) Read(j[i], out[i], w.At(i));
-}
-template <class T>
-void Read(const json& j, std::vector<T>& out, const Where& w) {
-  if (!j.is_array()) w.Fail("expected an array");
-  out.assign(j.size(), T{});
-  for (size_t i = 0; i < j.size(); ++i) Read(j[i], out[i], w.At(i));
-}
-
-template <class DataSet>
-void ReadDataSet(const json* j, DataSet& out, const Where& w) {
-  static const json EMPTY = json::object();
-  const json& obj = j ? Object(*j, w) : EMPTY;
-  std::set<std::string> known;
-  out.Visit([&](const char* name, auto& field, bool optional) {
-    known.insert(name);
-    auto it = obj.find(name);
-    if (it == obj.end()) {
-      if (!optional) w.At(name).Fail("missing");
-      return;
-    }
-    Read(*it, field, w.At(name));
-  });
-  CheckKeys(obj, known, w);
-}
-
-void CheckEmojiIndexes(const dataset::EmojiPuzzle& d, const Where& w) {
-  for (auto* list : {&d._Left, &d._Right})
-    for (size_t i = 0; i < list->size(); ++i)
-      if ((*list)[i] < 0 || static_cast<size_t>((*list)[i]) >= d._EmojiList.size())
-        w.At(list == &d._Left ? "_Left" : "_Right")
-            .At(i)
-            .Fail("index outside _EmojiList (" + std::to_string(d._EmojiList.size()) +
-                  " pictures)");
-}
 
 StageType ReadType(const json& obj, const Where& w) {
   auto it = obj.find("type");
@@ -149,26 +17,19 @@ StageType ReadType(const json& obj, const Where& w) {
   return *type;
 }
 
-StageData ReadEntry(const json& j, const Where& w,
-                    const std::function<bool(StageType)>& kindExists) {
+StageData ReadEntry(const json& j, const Where& w) {
   Object(j, w);
-  CheckKeys(j, {"type", "dataSet"}, w);
+  CheckKeys(j, {"type", "dataSet", "level"}, w);
   StageData data;
   data._type = ReadType(j, w);
-  if (kindExists && !kindExists(data._type))
+  const KindModule* kind = KindRegistry::Find(data._type);
+  if (!kind)
     w.At("type").Fail("the game has no stage manager for kind " +
                       std::string(StageTypeName(data._type)));
+  if (j.contains("level")) Read(j["level"], data.level, w.At("level"));
   const json* set = j.contains("dataSet") ? &j["dataSet"] : nullptr;
-  const Where ws = w.At("dataSet");
-  switch (data._type) {
-#define MISCHIEF_READ_KIND(kind, prop)  \
-  case StageType::kind:                 \
-    ReadDataSet(set, data._##prop, ws); \
-    break;
-    MISCHIEF_STAGE_KINDS(MISCHIEF_READ_KIND)
-#undef MISCHIEF_READ_KIND
-  }
-  if (data._type == StageType::EmojiPuzzle) CheckEmojiIndexes(data._EmojiPuzzlesDataSet, ws);
+  if (kind->readDataSet)
+    data.SetDataSet(kind->readDataSet(set, w.At("dataSet")), *kind->dataSetType);
   return data;
 }
 
@@ -201,15 +62,7 @@ std::pair<json, std::string> ListOrFile(const json& value, const Where& w, const
 
 }  // namespace
 
-CatalogueError::CatalogueError(std::string f, int e, std::string fld, const std::string& problem)
-    : std::runtime_error(Describe(f, e, fld, problem)),
-      file(std::move(f)),
-      entry(e),
-      field(std::move(fld)) {}
-
-StageCatalogue LoadStageCatalogue(const std::string& path,
-                                  const std::function<bool(StageType)>& kindExists,
-                                  eng::FileOps& fs) {
+StageCatalogue LoadStageCatalogue(const std::string& path, eng::FileOps& fs) {
   const std::string dir = std::filesystem::path(path).parent_path().string();
   json root = ParseFile(path, fs);
   const Where top{path, -1, ""};
@@ -220,7 +73,7 @@ StageCatalogue LoadStageCatalogue(const std::string& path,
   StageCatalogue out;
   auto [stages, stagesFile] = ListOrFile(root["stages"], top.At("stages"), dir, fs);
   for (size_t i = 0; i < stages.size(); ++i)
-    out.stages.push_back(ReadEntry(stages[i], Where{stagesFile, int(i), ""}, kindExists));
+    out.stages.push_back(ReadEntry(stages[i], Where{stagesFile, int(i), ""}));
 
   if (root.contains("missionTexts")) {
     auto [texts, textsFile] = ListOrFile(root["missionTexts"], top.At("missionTexts"), dir, fs);
@@ -240,7 +93,7 @@ StageCatalogue LoadStageCatalogue(const std::string& path,
     }
   }
   if (root.contains("debugStage"))
-    out.debugStage = ReadEntry(root["debugStage"], top.At("debugStage"), kindExists);
+    out.debugStage = ReadEntry(root["debugStage"], top.At("debugStage"));
   return out;
 }
 

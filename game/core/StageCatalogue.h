@@ -23,19 +23,12 @@ struct StageCatalogue {
   std::optional<StageData> debugStage;
 };
 
-// Bad catalogue content. The message names the file, the entry and the field:
-//   "assets/stages.json: entry 3: field dataSet.TargetIndex: expected a 32-bit integer".
-class CatalogueError : public std::runtime_error {
- public:
-  CatalogueError(std::string file, int entry, std::string field, const std::string& problem);
-  const std::string file;
-  const int entry;          // index in its list; -1 when the problem is not in a list entry
-  const std::string field;  // dotted path inside the entry (or the file); empty for the file
-};
+// Bad catalogue content (the message names the file, the entry and the field).
+using CatalogueError = DataError;
 
 // Reads and checks the catalogue; throws CatalogueError on the first problem, so the game stops
-// rather than running on bad content. kindExists, when given, rejects entries of kinds the game
-// has no stage manager for.
+// rather than running on bad content. Entries of kinds not registered (KindRegistry) are
+// rejected; each entry's data set is read and range-checked by its kind's registration.
 //
 // Format (JSON; unknown fields are errors; file names are relative to the catalogue's folder):
 //   {
@@ -43,16 +36,16 @@ class CatalogueError : public std::runtime_error {
 //     "missionTexts": [{"type": KIND, "text": "..."}, ...]  or "file.json"   (optional),
 //     "debugStage":   ENTRY                                                  (optional)
 //   }
-//   ENTRY = {"type": KIND, "dataSet": {...}}   KIND = "Graffiti" ... "CarDriving"
-// "dataSet" holds the fields of that kind's record by their names (dataset:: in
-// StageDataSets.h); it may be left out for kinds with no fields. Field types: int = a 32-bit
+//   ENTRY = {"type": KIND, "dataSet": {...}, "level": "<kind>/<layout>"}
+//   KIND = "Graffiti" ... "CarDriving"
+// "dataSet" holds the fields of that kind's record by their names (the <Kind>DataSet record in
+// the kind's folder); it may be left out for kinds with no required fields. "level" (optional)
+// names a layout of the kind's own. Field types: int = a 32-bit
 // integer; bool; string; float = a number; asset = a non-empty resource path (optional assets may
-// be left out: the template's own stays); a list of assets or ints = an array; colors = two
-// [r, g, b, a] arrays; shuffleLists = [{"shuffleA": int, "shuffleB": int, "time": float}];
-// rivalMoves = ["Rock" | "Paper" | "Scissor", ...]. Every field is required unless it is marked
-// optional in its record.
+// be left out: the template's own stays); a list of assets or ints = an array; colour = an
+// [r, g, b, a] array; a kind's own field types are described with its record. Every field is
+// required unless it is marked optional in its record.
 StageCatalogue LoadStageCatalogue(const std::string& path,
-                                  const std::function<bool(StageType)>& kindExists = {},
                                   eng::FileOps& fs = eng::PosixFileOps::Shared());
 
 }  // namespace mischief

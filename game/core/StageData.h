@@ -3,7 +3,12 @@
 #include <optional>
 #include <string_view>
 
-#include "game/core/StageDataSets.h"
+#include <memory>
+#include <stdexcept>
+#include <string>
+#include <typeinfo>
+
+#include "game/core/DataSetReader.h"
 
 namespace mischief {
 
@@ -46,13 +51,8 @@ namespace mischief {
   X(CarDriving, CarDrivingDataSet)
 // clang-format on
 
-// The data set record type of each kind (the RunAway kind's record is dataset::RunGame).
-namespace dataset {
-using RunAway = RunGame;
-}
-
-// One catalogue entry: its kind and one data set per kind, of which only the one of its own kind
-// is used.
+// One catalogue entry: its kind, the kind's data-set record (read by the kind's own reader, see
+// KindRegistry) and, optionally, the level layout it plays.
 struct StageData {
   enum class StageType : int32_t {
 #define MISCHIEF_STAGE_ENUM(kind, prop) kind,
@@ -62,35 +62,39 @@ struct StageData {
   static constexpr int KIND_COUNT = 34;
 
   StageType _type = StageType::Graffiti;
-#define MISCHIEF_STAGE_FIELD(kind, prop) dataset::kind _##prop;
-  MISCHIEF_STAGE_KINDS(MISCHIEF_STAGE_FIELD)
-#undef MISCHIEF_STAGE_FIELD
+  // A layout under assets/<kind>/ named by the entry ("level"); unset plays the kind's default.
+  AssetRef level;
 
   StageType Type() const {
     return _type;
   }
-#define MISCHIEF_STAGE_PROPERTY(kind, prop) \
-  const dataset::kind& prop() const {       \
-    return _##prop;                         \
+
+  // The entry's record of its kind's type T; an entry made without one reads as T's defaults.
+  template <class T>
+  const T& DataSet() const {
+    static const T DEFAULTS{};
+    if (!dataSet_) return DEFAULTS;
+    if (*dataSetType_ != typeid(T))
+      throw std::logic_error(std::string("stage data set read as ") + typeid(T).name() +
+                             " but holds " + dataSetType_->name());
+    return *static_cast<const T*>(dataSet_.get());
   }
-  MISCHIEF_STAGE_KINDS(MISCHIEF_STAGE_PROPERTY)
-#undef MISCHIEF_STAGE_PROPERTY
+  template <class T>
+  void SetDataSet(T record) {
+    dataSet_ = std::make_shared<const T>(std::move(record));
+    dataSetType_ = &typeid(T);
+  }
+  void SetDataSet(std::shared_ptr<const void> record, const std::type_info& type) {
+    dataSet_ = std::move(record);
+    dataSetType_ = &type;
+  }
+
+ private:
+  std::shared_ptr<const void> dataSet_;
+  const std::type_info* dataSetType_ = &typeid(void);
 };
 
 using StageType = StageData::StageType;
-
-// The data set of kind K in an entry, and its type.
-template <StageType K>
-struct StageDataSetOf;
-#define MISCHIEF_STAGE_DATASET_OF(kind, prop)                        \
-  template <>                                                        \
-  struct StageDataSetOf<StageType::kind> {                           \
-    using type = dataset::kind;                                      \
-    static const type& Get(const StageData& d) { return d._##prop; } \
-    static type& GetMutable(StageData& d) { return d._##prop; }      \
-  };
-MISCHIEF_STAGE_KINDS(MISCHIEF_STAGE_DATASET_OF)
-#undef MISCHIEF_STAGE_DATASET_OF
 
 // "Graffiti", ... "CarDriving"; an empty view for a value outside the enumeration.
 std::string_view StageTypeName(StageType type);

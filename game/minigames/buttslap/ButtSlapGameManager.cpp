@@ -44,7 +44,7 @@ void ButtSlapGameManager::Awake() {
     if (LoopManager* loop = LoopManager::Singleton.Get()) dragHandler = loop->dragHandler;
 }
 
-void ButtSlapGameManager::Init(const dataset::ButtSlap& data) {
+void ButtSlapGameManager::Init(const ButtSlapDataSet& data) {
   rivalAnim = ChooseVariant(rivalAnims, data.TargetIndex, "TargetIndex");
   playerAnim = ChooseVariant(playerAnims, data.PlayerIndex, "PlayerIndex");
 }

@@ -8,7 +8,7 @@
 #include "engine/scene/Object.h"
 #include "engine/scene/Transform.h"
 #include "game/core/BaseGameManager.h"
-#include "game/core/StageDataSets.h"
+#include "game/minigames/buttslap/ButtSlapDataSet.h"
 #include "game/toolkit/BackgroundMover.h"
 #include "game/toolkit/DragHandler.h"
 #include "game/toolkit/TimerView.h"
@@ -57,11 +57,9 @@ class ButtSlapGameManager final : public BaseGameManager {
   // The running manager as this kind, or null.
   static ButtSlapGameManager* GetInstance();
 
-  std::string KindName() const override { return "ButtSlap"; }
-
   // Shows the chosen victim and player variants and hides the others. An index outside the
   // template's variants falls back to the first one (with a log line) instead of failing.
-  void Init(const dataset::ButtSlap& data);
+  void Init(const ButtSlapDataSet& data);
   // The win: Win at once; after `delay` the confetti, then the clear report 1 s later.
   void WinGame(float delay);
 

@@ -33,7 +33,7 @@ void DigHoleGameManager::Awake() {
   if (buryAnimator) buryAnimator->SetEnabled(false);
 }
 
-void DigHoleGameManager::Init(const dataset::DigHole& data) {
+void DigHoleGameManager::Init(const DigHoleDataSet& data) {
   int index = data.TargetIndex;
   if (!victims.empty() && (index < 0 || index >= static_cast<int>(victims.size()))) {
     eng::LogLine("DigHole: TargetIndex " + std::to_string(index) + " out of range; using 0");

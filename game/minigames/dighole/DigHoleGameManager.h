@@ -11,7 +11,7 @@
 #include "engine/scene/Transform.h"
 #include "game/core/BaseGameManager.h"
 #include "game/core/SelectableElement.h"
-#include "game/core/StageDataSets.h"
+#include "game/minigames/dighole/DigHoleDataSet.h"
 
 namespace mischief::dighole {
 
@@ -74,11 +74,9 @@ class DigHoleGameManager final : public BaseGameManager {
   // The running manager as this kind, or null.
   static DigHoleGameManager* GetInstance();
 
-  std::string KindName() const override { return "DigHole"; }
-
   // Switches on the chosen victim (an index out of range takes the first, with a log line),
   // takes the stage's items when it names any, and starts the game.
-  void Init(const dataset::DigHole& data);
+  void Init(const DigHoleDataSet& data);
   // Replaces the items when `items` is not empty (unset paths are dropped).
   void SetPrankItems(const std::vector<eng::Template>& items);
   // The victim switched on for this stage (null before Init or without victims).

@@ -33,7 +33,6 @@ class ExitFromRoomGameManager final : public BaseGameManager {
   std::string roomName;  // for the log
 
   static ExitFromRoomGameManager* GetInstance();
-  std::string KindName() const override { return "ExitFromRoom"; }
 
   bool Finished() const { return finished_; }
   bool Cleared() const { return cleared_; }

@@ -1,5 +1,7 @@
 #pragma once
 #include "game/core/KindStageManager.h"
+#include "game/minigames/exitfromroom/ExitFromRoomDataSet.h"
+#include "game/minigames/exitfromroom/ExitFromRoomGameManager.h"
 
 namespace mischief::exitfromroom {
 
@@ -7,7 +9,8 @@ namespace mischief::exitfromroom {
 // template), or of the kind's default room when the entry names none. An unknown room falls
 // back to the default with a log line.
 class ExitFromRoomStageManager final
-    : public KindStageManager<ExitFromRoomStageManager, StageType::ExitFromRoom> {
+    : public KindStageManager<ExitFromRoomStageManager, StageType::ExitFromRoom,
+                              ExitFromRoomGameManager, ExitFromRoomDataSet> {
  public:
   eng::GameObject* InitStage(const DataSet& data) override;
 };

@@ -72,7 +72,6 @@ class PrinterGameManager final : public BaseGameManager {
 
   // The running manager as this kind, or null.
   static PrinterGameManager* GetInstance();
-  std::string KindName() const override { return "Printer"; }
 
   void SetUpColor();
   void SetUpInkCartridge();

@@ -1,14 +1,13 @@
 #pragma once
 #include "game/core/KindStageManager.h"
+#include "game/minigames/printer/PrinterDataSet.h"
 #include "game/minigames/printer/PrinterGameManager.h"
 
 namespace mischief::printer {
 
-// Creates each printer stage: a copy of the kind's template. Every stage is the same template
-// (the data set is empty); the manager sets itself up when it is created.
-class PrinterStageManager final : public KindStageManager<PrinterStageManager, StageType::Printer> {
- public:
-  eng::GameObject* InitStage(const DataSet&) override { return &stageData.Instantiate(); }
-};
+// Creates each printer stage: a copy of the kind's template. Every stage is the same template;
+// the manager sets itself up when it is created.
+class PrinterStageManager final : public KindStageManager<PrinterStageManager, StageType::Printer,
+                                                          PrinterGameManager, PrinterDataSet> {};
 
 }  // namespace mischief::printer

@@ -1,33 +1,161 @@
 #include <gtest/gtest.h>
 
+#include <map>
 #include <string>
 
+#include "game/core/KindKit.h"
 #include "game/core/StageCatalogue.h"
+#include "game/minigames/KindList.h"
 
 namespace mischief {
 namespace {
 
-TEST(StageCatalogueTest, LoadsEntriesDataSetsAndNamedFiles) {
+// Test kinds with records of every field shape the reader knows, registered through the kit as
+// real kinds are. CarDriving stays unregistered.
+struct TwoIndexes {
+  int TargetIndex = 0;
+  int PlayerIndex = 0;
+  template <class V>
+  void Visit(V&& v) {
+    v("TargetIndex", TargetIndex, dataset::REQUIRED),
+        v("PlayerIndex", PlayerIndex, dataset::REQUIRED);
+  }
+};
+struct OneIndex {
+  int TargetIndex = 0;
+  template <class V>
+  void Visit(V&& v) {
+    v("TargetIndex", TargetIndex, dataset::REQUIRED);
+  }
+};
+struct Colours {
+  std::array<eng::Color, 2> colors{eng::Color(0.0f, 1.0f, 1.0f, 1.0f),
+                                   eng::Color(1.0f, 0.92156863f, 0.015686275f, 1.0f)};
+  int TargetIndex = 0;
+  template <class V>
+  void Visit(V&& v) {
+    v("colors", colors, dataset::OPTIONAL), v("TargetIndex", TargetIndex, dataset::REQUIRED);
+  }
+};
+struct Swap {
+  int shuffleA = 0;
+  int shuffleB = 0;
+  float time = 0.0f;
+  template <class V>
+  void Visit(V&& v) {
+    v("shuffleA", shuffleA, dataset::REQUIRED), v("shuffleB", shuffleB, dataset::REQUIRED),
+        v("time", time, dataset::REQUIRED);
+  }
+  void Check(const Where& w) const { CheckPositive(time, w.At("time")); }
+};
+struct Swaps {
+  std::vector<Swap> shuffleLists;
+  int TargetIndex = 0;
+  template <class V>
+  void Visit(V&& v) {
+    v("shuffleLists", shuffleLists, dataset::REQUIRED),
+        v("TargetIndex", TargetIndex, dataset::REQUIRED);
+  }
+  void Check(const Where& w) const { CheckNotEmpty(shuffleLists.size(), w.At("shuffleLists")); }
+};
+struct Script {
+  AssetRef chatGraphData;
+  template <class V>
+  void Visit(V&& v) {
+    v("chatGraphData", chatGraphData, dataset::OPTIONAL);
+  }
+};
+enum class Hand { Rock, Paper, Scissor };
+// A field type of a kind's own, found by argument-dependent lookup.
+void Read(const json& j, Hand& out, const Where& w) {
+  static const std::map<std::string, Hand> names = {
+      {"Rock", Hand::Rock}, {"Paper", Hand::Paper}, {"Scissor", Hand::Scissor}};
+  auto it = j.is_string() ? names.find(j.get<std::string>()) : names.end();
+  if (it == names.end()) w.Fail("expected \"Rock\", \"Paper\" or \"Scissor\"");
+  out = it->second;
+}
+struct Hands {
+  std::vector<Hand> rivalMoves;
+  int TargetIndex = 0;
+  template <class V>
+  void Visit(V&& v) {
+    v("rivalMoves", rivalMoves, dataset::OPTIONAL),
+        v("TargetIndex", TargetIndex, dataset::REQUIRED);
+  }
+};
+struct Pictures {
+  std::vector<AssetRef> _EmojiList;
+  std::vector<int> _Left;
+  template <class V>
+  void Visit(V&& v) {
+    v("_EmojiList", _EmojiList, dataset::REQUIRED), v("_Left", _Left, dataset::REQUIRED);
+  }
+  void Check(const Where& w) const {
+    for (size_t i = 0; i < _Left.size(); ++i)
+      CheckIndex(_Left[i], _EmojiList.size(), w.At("_Left").At(i));
+  }
+};
+struct Stage {
+  AssetRef stage;
+  int TargetIndex = 0;
+  template <class V>
+  void Visit(V&& v) {
+    v("stage", stage, dataset::REQUIRED), v("TargetIndex", TargetIndex, dataset::REQUIRED);
+  }
+};
+struct Nothing {
+  template <class V>
+  void Visit(V&&) {}
+};
+
+struct NoManager : eng::Component {};
+struct NoBot : AutoplayStrategy {
+  void Step(eng::World&, AutoplayFinger&) override {}
+};
+template <StageType K, class DS>
+struct TestStages : KindStageManager<TestStages<K, DS>, K, NoManager, DS> {};
+template <StageType K, class DS>
+void AddKind() {
+  RegisterKind<TestStages<K, DS>, NoBot>(nullptr);
+}
+
+class StageCatalogueTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    KindRegistry::Clear();
+    AddKind<StageType::ButtSlap, TwoIndexes>();
+    AddKind<StageType::PaintChair, Colours>();
+    AddKind<StageType::Shuffle, Swaps>();
+    AddKind<StageType::ChatPrank, Script>();
+    AddKind<StageType::BaseBallFist, Hands>();
+    AddKind<StageType::EmojiPuzzle, Pictures>();
+    AddKind<StageType::Pipe, OneIndex>();
+    AddKind<StageType::Throw, Stage>();
+    AddKind<StageType::Printer, Nothing>();
+  }
+  void TearDown() override { KindRegistry::Clear(); }
+};
+
+TEST_F(StageCatalogueTest, LoadsEntriesDataSetsAndNamedFiles) {
   StageCatalogue c = LoadStageCatalogue(MISCHIEF_SOURCE_DIR "/tests/game/core/data/catalogue.json");
-  ASSERT_EQ(c.stages.size(), 10u);
+  ASSERT_EQ(c.stages.size(), 9u);
   EXPECT_EQ(c.stages[0].Type(), StageType::ButtSlap);
-  EXPECT_EQ(c.stages[0].ButtSlapDataSet().TargetIndex, 1);
-  EXPECT_EQ(c.stages[0].ButtSlapDataSet().PlayerIndex, 2);
+  EXPECT_EQ(c.stages[0].DataSet<TwoIndexes>().TargetIndex, 1);
+  EXPECT_EQ(c.stages[0].DataSet<TwoIndexes>().PlayerIndex, 2);
   // Left out, the colours keep the two built-in ones.
-  EXPECT_EQ(c.stages[1].PaintChairDataSet().colors[1],
+  EXPECT_EQ(c.stages[1].DataSet<Colours>().colors[1],
             eng::Color(1.0f, 0.92156863f, 0.015686275f, 1.0f));
-  EXPECT_EQ(c.stages[2].PaintChairDataSet().colors[1], eng::Color(0, 0, 1, 0.5f));
-  ASSERT_EQ(c.stages[3].ShuffleDataSet().shuffleLists.size(), 2u);
-  EXPECT_EQ(c.stages[3].ShuffleDataSet().shuffleLists[1].shuffleA, 1);
-  EXPECT_FLOAT_EQ(c.stages[3].ShuffleDataSet().shuffleLists[0].time, 0.4f);
-  EXPECT_FALSE(c.stages[4].ChatPrankDataSet().chatGraphData.IsSet());  // template's own stays
-  EXPECT_EQ(c.stages[5].ChatPrankDataSet().chatGraphData.path, "chat/chat_02.json");
-  EXPECT_EQ(c.stages[6].BaseBallFistDataSet().rivalMoves,
-            (std::vector<dataset::BaseBallFistItemType>{dataset::BaseBallFistItemType::Rock,
-                                                        dataset::BaseBallFistItemType::Scissor,
-                                                        dataset::BaseBallFistItemType::Paper}));
-  EXPECT_EQ(c.stages[7].EmojiPuzzlesDataSet()._Right, (std::vector<int>{1, 0}));
-  EXPECT_TRUE(c.stages[8].HarassmentPrankDataSet().isShowPlayer);
+  EXPECT_EQ(c.stages[2].DataSet<Colours>().colors[1], eng::Color(0, 0, 1, 0.5f));
+  ASSERT_EQ(c.stages[3].DataSet<Swaps>().shuffleLists.size(), 2u);
+  EXPECT_EQ(c.stages[3].DataSet<Swaps>().shuffleLists[1].shuffleA, 1);
+  EXPECT_FLOAT_EQ(c.stages[3].DataSet<Swaps>().shuffleLists[0].time, 0.4f);
+  EXPECT_FALSE(c.stages[4].DataSet<Script>().chatGraphData.IsSet());  // template's own stays
+  EXPECT_EQ(c.stages[5].DataSet<Script>().chatGraphData.path, "chat/chat_02.json");
+  EXPECT_EQ(c.stages[6].DataSet<Hands>().rivalMoves,
+            (std::vector<Hand>{Hand::Rock, Hand::Scissor, Hand::Paper}));
+  EXPECT_EQ(c.stages[7].DataSet<Pictures>()._Left, (std::vector<int>{0, 1}));
+  EXPECT_EQ(c.stages[8].level.path, "printer/wide");
+  EXPECT_THROW(c.stages[0].DataSet<OneIndex>(), std::logic_error);  // read as another kind's
   ASSERT_EQ(c.missionTexts.size(), 2u);
   EXPECT_EQ(c.missionTexts[1]._Type, StageType::ChatPrank);
   EXPECT_EQ(c.missionTexts[1]._Text, "Prank your friend!");
@@ -35,13 +163,14 @@ TEST(StageCatalogueTest, LoadsEntriesDataSetsAndNamedFiles) {
   EXPECT_EQ(c.debugStage->Type(), StageType::Printer);
 }
 
-TEST(StageCatalogueTest, ShippedCatalogueLoads) {
+TEST(ShippedCatalogueTest, Loads) {
+  RegisterAllKinds();
   // Every shipped entry passes the checks; each mini-game's own tests check its entries' data.
   StageCatalogue c = LoadStageCatalogue(MISCHIEF_SOURCE_DIR "/assets/catalogue.json");
   EXPECT_FALSE(c.stages.empty());
 }
 
-TEST(StageCatalogueTest, ErrorsNameTheFileTheEntryAndTheField) {
+TEST_F(StageCatalogueTest, ErrorsNameTheFileTheEntryAndTheField) {
   const std::string CAT = "cat/catalogue.json";
   auto stagesInline = [](const std::string& entries) { return R"({"stages": [)" + entries + "]}"; };
   struct Case {
@@ -123,13 +252,33 @@ TEST(StageCatalogueTest, ErrorsNameTheFileTheEntryAndTheField) {
        0,
        "dataSet.rivalMoves[0]",
        "Rock"},
-      {"emoji index outside the pictures",
+      {"index outside its list",
        {{CAT, stagesInline(R"({"type": "EmojiPuzzle", "dataSet": {"_EmojiList": ["a", "b"],
-                              "_Left": [0, 2], "_Right": [1, 0]}})")}},
+                              "_Left": [0, 2]}})")}},
        CAT,
        0,
        "dataSet._Left[1]",
-       "outside _EmojiList"},
+       "index 2 outside 0..1"},
+      {"zero time in a nested record",
+       {{CAT, stagesInline(R"({"type": "Shuffle", "dataSet": {"TargetIndex": 0, "shuffleLists": [
+              {"shuffleA": 0, "shuffleB": 1, "time": 0}]}})")}},
+       CAT,
+       0,
+       "dataSet.shuffleLists[0].time",
+       "greater than 0"},
+      {"empty list",
+       {{CAT, stagesInline(
+                  R"({"type": "Shuffle", "dataSet": {"TargetIndex": 0, "shuffleLists": []}})")}},
+       CAT,
+       0,
+       "dataSet.shuffleLists",
+       "must not be empty"},
+      {"empty level",
+       {{CAT, stagesInline(R"({"type": "Printer", "level": ""})")}},
+       CAT,
+       0,
+       "level",
+       "resource path"},
       {"empty required asset",
        {{CAT, stagesInline(R"({"type": "Throw", "dataSet": {"stage": "", "TargetIndex": 0}})")}},
        CAT,
@@ -188,8 +337,7 @@ TEST(StageCatalogueTest, ErrorsNameTheFileTheEntryAndTheField) {
     eng::MemoryFileOps fs;
     fs.files = c.files;
     try {
-      LoadStageCatalogue(
-          CAT, [](StageType t) { return t != StageType::CarDriving; }, fs);
+      LoadStageCatalogue(CAT, fs);
       ADD_FAILURE() << "no error";
     } catch (const CatalogueError& e) {
       EXPECT_EQ(e.file, c.file) << e.what();

@@ -35,19 +35,31 @@ eng::GameObject* MakeStage(int targetIndex) {
   return &root;
 }
 
-class ButtSlapStageManager : public KindStageManager<ButtSlapStageManager, StageType::ButtSlap> {
+struct IndexSet {
+  int TargetIndex = 0;
+  template <class V>
+  void Visit(V&& v) {
+    v("TargetIndex", TargetIndex, dataset::REQUIRED);
+  }
+};
+struct NoManager : eng::Component {};
+
+class ButtSlapStageManager
+    : public KindStageManager<ButtSlapStageManager, StageType::ButtSlap, NoManager, IndexSet> {
  public:
   eng::GameObject* InitStage(const DataSet& data) override {
     return MakeStage<StageType::ButtSlap>(data.TargetIndex);
   }
 };
-class PipeStageManager : public KindStageManager<PipeStageManager, StageType::Pipe> {
+class PipeStageManager
+    : public KindStageManager<PipeStageManager, StageType::Pipe, NoManager, IndexSet> {
  public:
   eng::GameObject* InitStage(const DataSet& data) override {
     return MakeStage<StageType::Pipe>(data.TargetIndex);
   }
 };
-class ThrowStageManager : public KindStageManager<ThrowStageManager, StageType::Throw> {
+class ThrowStageManager
+    : public KindStageManager<ThrowStageManager, StageType::Throw, NoManager, IndexSet> {
  public:
   static constexpr bool DUPLICATE_STAYS = true;
   eng::GameObject* InitStage(const DataSet&) override { return nullptr; }
@@ -56,8 +68,7 @@ class ThrowStageManager : public KindStageManager<ThrowStageManager, StageType::
 StageData Entry(StageType type, int targetIndex) {
   StageData d;
   d._type = type;
-  d._ButtSlapDataSet.TargetIndex = targetIndex;
-  d._PipeDataSet.TargetIndex = targetIndex;
+  d.SetDataSet(IndexSet{targetIndex});
   return d;
 }
 

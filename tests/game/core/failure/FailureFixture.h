@@ -14,15 +14,8 @@ class LosingGameManager final : public BaseGameManager {
  public:
   static inline float loseAfter = -1.0f;
   static inline int created = 0;
-  std::string KindName() const override { return "ButtSlap"; }
-  void Lose() {
-    SetGameState(GameState::GameOver);
-    ScheduleFailure(0.0f);
-  }
-  void Win() {
-    SetGameState(GameState::Win);
-    ScheduleClear(0.0f);
-  }
+  void Lose() { BaseGameManager::Lose(0.0f); }
+  void Win() { BaseGameManager::Win(0.0f, false); }
 
  protected:
   void Awake() override {
@@ -33,7 +26,8 @@ class LosingGameManager final : public BaseGameManager {
   }
 };
 
-class LosingStageManager final : public KindStageManager<LosingStageManager, StageType::ButtSlap> {
+class LosingStageManager final : public KindStageManager<LosingStageManager, StageType::ButtSlap,
+                                                         LosingGameManager, NoFields> {
  public:
   eng::GameObject* InitStage(const DataSet&) override {
     eng::GameObject& root = eng::GameObject::Create("LosingStage");
@@ -48,11 +42,15 @@ class FailureFixture : public LoopFixture {
   FailureFixture() {
     LosingGameManager::loseAfter = -1.0f;
     KindRegistry::Clear();
-    KindRegistry::Add({StageType::ButtSlap, [](eng::GameObject& parent) {
-                         eng::GameObject& go =
-                             eng::GameObject::Create("LosingStageManager", &parent.transform());
-                         go.AddComponent<LosingStageManager>();
-                       }});
+    KindModule kind;
+    kind.type = StageType::ButtSlap;
+    kind.name = "ButtSlap";
+    kind.gameManager = typeid(LosingGameManager);
+    kind.addStageManager = [](eng::GameObject& parent) {
+      eng::GameObject& go = eng::GameObject::Create("LosingStageManager", &parent.transform());
+      go.AddComponent<LosingStageManager>();
+    };
+    KindRegistry::Add(std::move(kind));
     Config().InterstitialFirstShow.Value = 1000;  // no interstitials unless a test asks
   }
 

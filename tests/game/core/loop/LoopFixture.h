@@ -40,15 +40,8 @@ namespace mischief::testing {
 class ProbeGameManager final : public BaseGameManager {
  public:
   static inline int created = 0;
-  std::string KindName() const override { return "ButtSlap"; }
-  void Win(float delay = 1.0f) {
-    SetGameState(GameState::Win);
-    ScheduleClear(delay);
-  }
-  void Lose(float delay = 1.0f) {
-    SetGameState(GameState::GameOver);
-    ScheduleFailure(delay);
-  }
+  void Win(float delay = 1.0f) { BaseGameManager::Win(delay, false); }
+  void Lose(float delay = 1.0f) { BaseGameManager::Lose(delay); }
   // Reports straight away (tests of repeated reports).
   void ReportClearNow() { ClearCanvasShow(); }
   void ReportFailureNow() { FailerCanvasShow(); }
@@ -61,7 +54,13 @@ class ProbeGameManager final : public BaseGameManager {
   }
 };
 
-class ProbeStageManager final : public KindStageManager<ProbeStageManager, StageType::ButtSlap> {
+struct NoFields {
+  template <class V>
+  void Visit(V&&) {}
+};
+
+class ProbeStageManager final
+    : public KindStageManager<ProbeStageManager, StageType::ButtSlap, ProbeGameManager, NoFields> {
  public:
   eng::GameObject* InitStage(const DataSet&) override {
     eng::GameObject& root = eng::GameObject::Create("ProbeStage");
@@ -88,11 +87,15 @@ class LoopFixture : public ::testing::Test {
     logId = EventLog::Get().AddListener([this](const nlohmann::json& e) { events.push_back(e); });
 
     KindRegistry::Clear();
-    KindRegistry::Add({StageType::ButtSlap, [](eng::GameObject& parent) {
-                         eng::GameObject& go =
-                             eng::GameObject::Create("ProbeStageManager", &parent.transform());
-                         go.AddComponent<ProbeStageManager>();
-                       }});
+    KindModule kind;
+    kind.type = StageType::ButtSlap;
+    kind.name = "ButtSlap";
+    kind.gameManager = typeid(ProbeGameManager);
+    kind.addStageManager = [](eng::GameObject& parent) {
+      eng::GameObject& go = eng::GameObject::Create("ProbeStageManager", &parent.transform());
+      go.AddComponent<ProbeStageManager>();
+    };
+    KindRegistry::Add(std::move(kind));
     StageCatalogue catalogue;
     for (int i = 0; i < 3; ++i) {
       StageData entry;

@@ -23,8 +23,7 @@ class ButtSlapFixture : public mischief::testing::MiniGameFixture {
     for (auto [target, player] : entries) {
       StageData entry;
       entry._type = StageType::ButtSlap;
-      entry._ButtSlapDataSet.TargetIndex = target;
-      entry._ButtSlapDataSet.PlayerIndex = player;
+      entry.SetDataSet(ButtSlapDataSet{target, player});
       catalogue.stages.push_back(entry);
     }
     Start(catalogue);

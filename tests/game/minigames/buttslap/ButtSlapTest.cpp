@@ -9,6 +9,7 @@
 #include "game/core/EffectManager.h"
 #include "game/core/ProgressValues.h"
 #include "game/core/StageCatalogue.h"
+#include "game/minigames/KindList.h"
 #include "game/minigames/buttslap/ButtSlapAnimations.h"
 #include "game/minigames/buttslap/ButtSlapTemplate.h"
 
@@ -58,12 +59,13 @@ INSTANTIATE_TEST_SUITE_P(Indexes, ButtSlapVariants,
                                            VariantCase{1, 2, 1, 2}, VariantCase{7, -1, 0, 0}));
 
 TEST(ButtSlapCatalogue, ShippedEntriesPickVariantsTheTemplateHas) {
+  RegisterAllKinds();
   const StageCatalogue c =
       LoadStageCatalogue(std::string(MISCHIEF_SOURCE_DIR) + "/assets/catalogue.json");
   std::set<std::pair<int, int>> pairs;
   for (const StageData& s : c.stages) {
     if (s.Type() != StageType::ButtSlap) continue;
-    const auto& d = s.ButtSlapDataSet();
+    const auto& d = s.DataSet<ButtSlapDataSet>();
     EXPECT_GE(d.TargetIndex, 0);
     EXPECT_LT(d.TargetIndex, VICTIM_VARIANTS);
     EXPECT_GE(d.PlayerIndex, 0);

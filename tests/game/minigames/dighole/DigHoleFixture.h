@@ -24,19 +24,19 @@ class DigHoleFixture : public mischief::testing::MiniGameFixture {
   // Starts the game scene over the given dig-hole entries; the first is created at once.
   // `configure` sets remote values before the stage is made. Interstitials stay out of the way
   // unless a test turns them on.
-  void StartWith(const std::vector<dataset::DigHole>& entries,
+  void StartWith(const std::vector<DigHoleDataSet>& entries,
                  const std::function<void(RemoteConfigDataStore&)>& configure = {}) {
     StageCatalogue catalogue;
     for (const auto& d : entries) {
       StageData entry;
       entry._type = StageType::DigHole;
-      entry._DigHoleDataSet = d;
+      entry.SetDataSet(d);
       catalogue.stages.push_back(entry);
     }
     Start(catalogue, configure);
   }
   void StartWith(int target = 0) {
-    dataset::DigHole d;
+    DigHoleDataSet d;
     d.TargetIndex = target;
     StartWith({d});
   }

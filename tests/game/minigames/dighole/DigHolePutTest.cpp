@@ -16,7 +16,7 @@ class DigHolePut : public DigHoleFixture {
  protected:
   void StartPut(const std::function<void(RemoteConfigDataStore&)>& configure = {},
                 std::vector<std::string> items = {}) {
-    dataset::DigHole d;
+    DigHoleDataSet d;
     for (auto& p : items) d.prankItems.push_back({p});
     StartWith({d}, configure);
     DigThrough();
@@ -218,7 +218,7 @@ TEST_F(DigHolePut, TheStageItemListReplacesTheDefaultsAndAnEmptyBarIsSafe) {
 }
 
 TEST_F(DigHolePut, TheOptionalStepInterstitialComesBeforeTheBar) {
-  StartWith({dataset::DigHole{}}, [](RemoteConfigDataStore& rc) {
+  StartWith({DigHoleDataSet{}}, [](RemoteConfigDataStore& rc) {
     rc.ActiveDigHoleStepInterstitial.Value = true;
     rc.InterstitialFirstShow.Value = 0;
     rc.InterstitialInterval.Value = 0;

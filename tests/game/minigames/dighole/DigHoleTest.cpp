@@ -8,6 +8,7 @@
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/Rigidbody.h"
 #include "game/core/StageCatalogue.h"
+#include "game/minigames/KindList.h"
 #include "game/minigames/dighole/DigHoleAutoplay.h"
 #include "game/minigames/dighole/DigHoleItems.h"
 #include "game/minigames/dighole/DigHoleTemplate.h"
@@ -44,6 +45,7 @@ INSTANTIATE_TEST_SUITE_P(Indexes, DigHoleVictims,
                                            VictimCase{-1, 0}));
 
 TEST(DigHoleCatalogue, ShippedEntriesPickVictimsAndItemsTheGameHas) {
+  RegisterAllKinds();
   const StageCatalogue c =
       LoadStageCatalogue(std::string(MISCHIEF_SOURCE_DIR) + "/assets/catalogue.json");
   const auto known = DigHoleItems::AllPaths();
@@ -52,7 +54,7 @@ TEST(DigHoleCatalogue, ShippedEntriesPickVictimsAndItemsTheGameHas) {
   for (const StageData& s : c.stages) {
     if (s.Type() != StageType::DigHole) continue;
     ++entries;
-    const auto& d = s.DigHoleDataSet();
+    const auto& d = s.DataSet<DigHoleDataSet>();
     EXPECT_GE(d.TargetIndex, 0);
     EXPECT_LT(d.TargetIndex, VICTIM_VARIANTS);
     targets.insert(d.TargetIndex);

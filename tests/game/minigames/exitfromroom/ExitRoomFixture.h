@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "engine/physics/PhysicsWorld.h"
+#include "game/minigames/exitfromroom/ExitFromRoomDataSet.h"
 #include "game/minigames/exitfromroom/ExitFromRoomGameManager.h"
 #include "game/minigames/exitfromroom/RegisterExitFromRoom.h"
 #include "game/minigames/exitfromroom/RoomRegistry.h"
@@ -37,7 +38,7 @@ class ExitRoomFixture : public mischief::testing::MiniGameFixture {
     for (const std::string& r : rooms) {
       StageData entry;
       entry._type = StageType::ExitFromRoom;
-      entry._ExitFromRoomDataSet.room.path = "rooms/" + r;
+      entry.SetDataSet(ExitFromRoomDataSet{AssetRef{"rooms/" + r}});
       catalogue.stages.push_back(entry);
     }
     Start(catalogue);

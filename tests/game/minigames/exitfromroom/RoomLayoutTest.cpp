@@ -5,6 +5,8 @@
 #include <string>
 
 #include "game/core/StageCatalogue.h"
+#include "game/minigames/KindList.h"
+#include "game/minigames/exitfromroom/ExitFromRoomDataSet.h"
 #include "game/minigames/exitfromroom/RoomLayout.h"
 #include "game/minigames/exitfromroom/RoomRegistry.h"
 
@@ -34,11 +36,13 @@ TEST(RoomLayout, ShippedRoomsLoadAndTogetherUseEveryElement) {
 }
 
 TEST(RoomLayout, TheCatalogueHasAnEntryForEveryShippedRoom) {
+  RegisterAllKinds();
   const StageCatalogue c =
       LoadStageCatalogue(std::string(MISCHIEF_SOURCE_DIR) + "/assets/catalogue.json");
   std::set<std::string> named;
   for (const StageData& s : c.stages)
-    if (s.Type() == StageType::ExitFromRoom) named.insert(s.ExitFromRoomDataSet().room.path);
+    if (s.Type() == StageType::ExitFromRoom)
+      named.insert(s.DataSet<ExitFromRoomDataSet>().room.path);
   for (const std::string& n : RoomRegistry::LoadFolder(ROOMS))
     EXPECT_TRUE(named.count("rooms/" + n)) << n;
   for (const std::string& p : named)

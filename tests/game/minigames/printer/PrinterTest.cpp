@@ -6,6 +6,7 @@
 
 #include "PrinterFixture.h"
 #include "game/core/StageCatalogue.h"
+#include "game/minigames/KindList.h"
 #include "game/minigames/printer/PrinterAnimations.h"
 #include "game/minigames/printer/PrinterAutoplay.h"
 #include "game/toolkit/DragProjection.h"
@@ -437,6 +438,7 @@ TEST_P(PrinterBot, WinsThroughPointerInput) {
 INSTANTIATE_TEST_SUITE_P(Seeds, PrinterBot, ::testing::Values(1u, 2u, 3u, 17u, 99u, 2026u));
 
 TEST(PrinterCatalogue, ShipsPrinterStages) {
+  RegisterAllKinds();
   const StageCatalogue c =
       LoadStageCatalogue(std::string(MISCHIEF_SOURCE_DIR) + "/assets/catalogue.json");
   int n = 0;

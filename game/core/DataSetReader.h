@@ -1,0 +1,124 @@
+#pragma once
+#include <array>
+#include <cstddef>
+#include <nlohmann/json.hpp>
+#include <set>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+#include "engine/scene/Math.h"
+
+// Reading a kind's data-set record (and any other checked game data) from JSON. A record lists
+// its fields to Visit(v) as v(name, field, optional); ReadDataSet reads them by these names,
+// rejects unknown fields and, when the record has Check(where), lets it reject values the kind
+// cannot play. Field types a kind adds of its own get a Read(json, T&, Where) overload in the
+// kind's namespace (found by argument-dependent lookup).
+namespace mischief {
+
+// A content asset named by its path in the resources store (a template, a script graph, a
+// picture). Empty means unset: the template's own value stays.
+struct AssetRef {
+  std::string path;
+  bool IsSet() const { return !path.empty(); }
+  bool operator==(const AssetRef&) const = default;
+};
+
+namespace dataset {
+inline constexpr bool REQUIRED = false;
+inline constexpr bool OPTIONAL = true;
+}  // namespace dataset
+
+// Bad game data. The message names the file, the entry and the field:
+//   "assets/stages.json: entry 3: field dataSet.TargetIndex: expected a 32-bit integer".
+class DataError : public std::runtime_error {
+ public:
+  DataError(std::string file, int entry, std::string field, const std::string& problem);
+  const std::string file;
+  const int entry;          // index in its list; -1 when the problem is not in a list entry
+  const std::string field;  // dotted path inside the entry (or the file); empty for the file
+};
+
+// Where the reader is, for the error message.
+struct Where {
+  std::string file;
+  int entry = -1;
+  std::string field;
+
+  [[noreturn]] void Fail(const std::string& problem) const;
+  Where At(const std::string& name) const;
+  Where At(size_t index) const;
+};
+
+using json = nlohmann::json;
+
+const json& Object(const json& j, const Where& w);
+void CheckKeys(const json& j, const std::set<std::string>& allowed, const Where& w);
+// The member `name` of object `j`; fails with "missing" when it is absent.
+const json& Required(const json& j, const char* name, const Where& w);
+
+void Read(const json& j, int& out, const Where& w);
+void Read(const json& j, bool& out, const Where& w);
+void Read(const json& j, float& out, const Where& w);
+void Read(const json& j, std::string& out, const Where& w);
+void Read(const json& j, AssetRef& out, const Where& w);
+void Read(const json& j, eng::Color& out, const Where& w);
+void Read(const json& j, eng::Vec2& out, const Where& w);
+void Read(const json& j, eng::Vec3& out, const Where& w);
+template <class T, size_t N>
+void Read(const json& j, std::array<T, N>& out, const Where& w) {
+  if (!j.is_array() || j.size() != N) w.Fail("expected exactly " + std::to_string(N) + " values");
+  for (size_t i = 0; i < N; ++i) Read(j[i], out[i], w.At(i));
+}
+template <class T>
+void Read(const json& j, std::vector<T>& out, const Where& w) {
+  if (!j.is_array()) w.Fail("expected an array");
+  out.assign(j.size(), T{});
+  for (size_t i = 0; i < j.size(); ++i) Read(j[i], out[i], w.At(i));
+}
+// A record: a type that lists its fields through Visit.
+struct FieldProbe {
+  template <class F>
+  void operator()(const char*, F&, bool) const {}
+};
+template <class T>
+concept Record = requires(T t) {
+  t.Visit(FieldProbe{});
+};
+
+// A nested record, or a list of records.
+template <Record T>
+void Read(const json& j, T& out, const Where& w);
+
+// Reads `out` from the object `j` (null: an absent data set, every field left at its default,
+// so only records whose fields are all optional may be left out).
+template <class R>
+void ReadRecord(const json* j, R& out, const Where& w) {
+  static const json EMPTY = json::object();
+  const json& obj = j ? Object(*j, w) : EMPTY;
+  std::set<std::string> known;
+  out.Visit([&](const char* name, auto& field, bool optional) {
+    known.insert(name);
+    auto it = obj.find(name);
+    if (it == obj.end()) {
+      if (!optional) w.At(name).Fail("missing");
+      return;
+    }
+    Read(*it, field, w.At(name));
+  });
+  CheckKeys(obj, known, w);
+  if constexpr (requires(const R& r) { r.Check(w); }) out.Check(w);
+}
+
+template <Record T>
+void Read(const json& j, T& out, const Where& w) {
+  ReadRecord(&j, out, w);
+}
+
+// Range checks for a record's Check(where): each fails naming the field.
+void CheckIndex(int value, size_t count, const Where& w);  // 0 <= value < count
+void CheckPositive(float value, const Where& w);           // value > 0
+void CheckAtLeast(int value, int least, const Where& w);
+void CheckNotEmpty(size_t size, const Where& w);
+
+}  // namespace mischief
