@@ -7,6 +7,7 @@
 #include "game/automation/EventLog.h"
 #include "game/automation/UiDump.h"
 #include "game/core/BaseGameManager.h"
+#include "game/core/KindRegistry.h"
 #include "game/core/Scenes.h"
 #include "game/services/AdNetworkStandIn.h"
 
@@ -21,6 +22,8 @@ constexpr int64_t UI_CHECK_PLAYING_STEPS = 15;
 // A player looks at a new level for a moment before touching it (and may reach for the town
 // button meanwhile: the first touch on the play field hides it).
 constexpr int64_t LOOK_STEPS = 30;
+// Game seconds a level of a kind that is not registered may run before it counts as stuck.
+constexpr double DEFAULT_LEVEL_BUDGET = 90.0;
 }  // namespace
 
 class AutoplayPlayer::Finger final : public AutoplayFinger {
@@ -73,6 +76,10 @@ AutoplayPlayer::AutoplayPlayer(eng::World& world, Sink sink)
       levelRunning_ = true;
       levelStartStep_ = steps_;
       levelKind_ = e.value("kind", "");
+      levelNumber_ = e.value("level", 0);
+      levelEntry_ = e.value("entry", -1);
+      levelStartTime_ = world_.clock.Time();
+      stuckReported_ = false;
       // A fresh strategy each level: no state carries over from the last stage.
       strategy_.reset();
       strategyName_.clear();
@@ -107,9 +114,22 @@ AutoplayStrategy* AutoplayPlayer::StrategyFor(const std::string& name) {
   return strategy_.get();
 }
 
+// A level with no result after its kind's time budget of game time (ads stop the clock, so
+// they do not count) is stuck: logged once, so a soak fails naming the level.
+void AutoplayPlayer::WatchLevel() {
+  if (!levelRunning_ || stuckReported_) return;
+  const std::optional<StageType> type = ParseStageType(levelKind_);
+  const KindModule* kind = type ? KindRegistry::Find(*type) : nullptr;
+  const double budget = kind ? kind->timeBudget : DEFAULT_LEVEL_BUDGET;
+  if (world_.clock.Time() - levelStartTime_ <= budget) return;
+  stuckReported_ = true;
+  LogEvent("stuck", {{"level", levelNumber_}, {"kind", levelKind_}, {"entry", levelEntry_}});
+}
+
 void AutoplayPlayer::Step() {
   if (!on_) return;
   ++steps_;
+  WatchLevel();
   if (finger_->FinishTap()) return;
 
   const AdNetworkStandIn* ads = world_.FindSystem<AdNetworkStandIn>();
@@ -159,9 +179,10 @@ void AutoplayPlayer::Step() {
   std::string name;
   if (world_.ActiveSceneName() == TOWN_SCENE) {
     name = TOWN_SCENE;
+  } else if (!levelKind_.empty()) {
+    name = levelKind_;  // the running level's kind, as the loop announced it
   } else if (BaseGameManager* game = BaseGameManager::Instance()) {
     name = game->KindName();
-    if (name.empty() || name == "Unknown") name = levelKind_;
   }
   AutoplayStrategy* strategy = name.empty() ? nullptr : StrategyFor(name);
   if (!strategy && name == TOWN_SCENE) {

@@ -50,6 +50,7 @@ class AutoplayPlayer {
   class Finger;
   void Release();
   AutoplayStrategy* StrategyFor(const std::string& name);
+  void WatchLevel();
 
   eng::World& world_;
   std::unique_ptr<Finger> finger_;
@@ -59,6 +60,10 @@ class AutoplayPlayer {
   int64_t levelStartStep_ = 0;
   bool rewardPending_ = false;  // a rewarded card is up and has not paid yet
   std::string levelKind_;
+  int levelNumber_ = 0;
+  int levelEntry_ = -1;
+  double levelStartTime_ = 0.0;
+  bool stuckReported_ = false;
   std::string strategyName_;
   std::unique_ptr<AutoplayStrategy> strategy_;
   int64_t steps_ = 0;

@@ -34,26 +34,28 @@ std::string BaseGameManager::KindName() const {
   return kind ? kind->name : "Unknown";
 }
 
-void BaseGameManager::Win(float delay, bool confetti) {
+void BaseGameManager::Win(float reportDelay, float confettiDelay) {
   if (hasResult_) {
     eng::LogLine(KindName() + ": ignored a second result (Win)");
     return;
   }
   hasResult_ = true;
   SetGameState(GameState::Win);
-  if (confetti)
-    if (EffectManager* effects = EffectManager::Singleton.Get()) effects->PlayConfetti();
-  ScheduleClear(delay);
+  if (confettiDelay >= 0.0f)
+    Invoke(confettiDelay, [] {
+      if (EffectManager* effects = EffectManager::Singleton.Get()) effects->PlayConfetti();
+    });
+  ScheduleClear(reportDelay);
 }
 
-void BaseGameManager::Lose(float delay) {
+void BaseGameManager::Lose(float reportDelay) {
   if (hasResult_) {
     eng::LogLine(KindName() + ": ignored a second result (Lose)");
     return;
   }
   hasResult_ = true;
   SetGameState(GameState::GameOver);
-  ScheduleFailure(delay);
+  ScheduleFailure(reportDelay);
 }
 
 void BaseGameManager::SetPhase(const std::string& name) {

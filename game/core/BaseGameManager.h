@@ -31,11 +31,13 @@ class BaseGameManager : public eng::Component {
   // The kind's name in logs (the catalogue's StageType name), from the kind's registration.
   std::string KindName() const;
 
-  // The stage's one result. The first call sets the state (Win, or GameOver) and reports to the
-  // level loop after `delay` seconds; Win plays the confetti first unless asked not to. Any later
-  // call is ignored with a log line, so a kind never reports twice.
-  void Win(float delay, bool confetti = true);
-  void Lose(float delay);
+  // The stage's one result. The first call sets the state (Win, or GameOver) at once and reports
+  // to the level loop after `reportDelay` seconds; Win plays the confetti `confettiDelay` seconds
+  // from now (NO_CONFETTI: none). Any later call is ignored with a log line, so a kind never
+  // reports twice.
+  static constexpr float NO_CONFETTI = -1.0f;
+  void Win(float reportDelay, float confettiDelay = 0.0f);
+  void Lose(float reportDelay);
   bool HasResult() const { return hasResult_; }
 
   // The kind's current phase ("Dig", "Place", ...): every kind built of phases names them here,

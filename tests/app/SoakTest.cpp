@@ -62,6 +62,7 @@ TEST(Soak, AutoplayPlaysHundredsOfLevelsWithoutAnError) {
   for (const auto& e : log) {
     ++counts[e["ev"].get<std::string>()];
     EXPECT_NE(e["ev"], "error") << e.dump();
+    EXPECT_NE(e["ev"], "stuck") << "no result in time: " << e.dump();
   }
   EXPECT_EQ(log.back()["ev"], "end");
   EXPECT_EQ(log.back()["reason"], kinds ? "levels" : "seconds")
@@ -104,6 +105,7 @@ TEST_P(FaultyAdsSoak, NeitherStallNorDoubleCountLevels) {
   for (const auto& e : log) {
     const std::string ev = e["ev"].get<std::string>();
     EXPECT_NE(ev, "error") << e.dump();
+    EXPECT_NE(ev, "stuck") << "no result in time: " << e.dump();
     if (ev == "cleared") {
       ++counted;
       EXPECT_EQ(e["count"].get<int>(), counted) << "a level counted twice or skipped a number";

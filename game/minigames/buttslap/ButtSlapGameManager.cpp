@@ -128,15 +128,9 @@ eng::Coroutine ButtSlapGameManager::Slap() {
         .SetLink(*this);
 }
 
+// Confetti once the run-off is over, the report a moment later.
 void ButtSlapGameManager::WinGame(float delay) {
-  StartCoroutine(WinSequence(delay));
-  SetGameState(GameState::Win);
-}
-
-eng::Coroutine ButtSlapGameManager::WinSequence(float delay) {
-  co_await eng::Wait(delay);
-  if (EffectManager* effects = EffectManager::Singleton.Get()) effects->PlayConfetti();
-  ScheduleClear(CLEAR_REPORT_DELAY);
+  Win(delay + CLEAR_REPORT_DELAY, delay);
 }
 
 }  // namespace mischief::buttslap

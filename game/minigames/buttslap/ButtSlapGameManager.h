@@ -71,7 +71,6 @@ class ButtSlapGameManager final : public BaseGameManager {
   void OnPointerDown();
   void OnPointerUp();
   eng::Coroutine Slap();
-  eng::Coroutine WinSequence(float delay);
   void Trigger(const eng::Ref<eng::Animator>& anim, const char* trigger);
 };
 

@@ -277,17 +277,10 @@ void DigHoleGameManager::ExplodeLeaf() {
   }
 }
 
+// Confetti after the prank's delay, the report a moment later. An authored sequence that
+// signals twice reports once (the base ignores a second result).
 void DigHoleGameManager::WinGame(float delay) {
-  // Once: a second call (an authored sequence that signals twice) would report the clear twice.
-  if (_gameState == GameState::Win) return;
-  SetGameState(GameState::Win);
-  StartCoroutine(WinSequence(delay));
-}
-
-eng::Coroutine DigHoleGameManager::WinSequence(float delay) {
-  co_await eng::Wait(delay);
-  if (EffectManager* effects = EffectManager::Singleton.Get()) effects->PlayConfetti();
-  ScheduleClear(CLEAR_REPORT_DELAY);
+  Win(delay + CLEAR_REPORT_DELAY, delay);
 }
 
 void DigHoleGameManager::LoseGame(float delay) {

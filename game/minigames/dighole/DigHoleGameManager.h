@@ -111,7 +111,6 @@ class DigHoleGameManager final : public BaseGameManager {
   const eng::Template* SourceOf(const SelectableElement* item) const;
   eng::Coroutine BurySequence();
   eng::Coroutine EndSceneSequence();
-  eng::Coroutine WinSequence(float delay);
   eng::Coroutine LoseSequence(float delay);
 
   eng::Ref<eng::GameObject> victim_;

@@ -1,7 +1,6 @@
 #include "game/minigames/exitfromroom/ExitFromRoomGameManager.h"
 
 #include "game/automation/EventLog.h"
-#include "game/core/EffectManager.h"
 #include "game/services/RemoteConfigDataStore.h"
 #include "game/services/RewardIntegrator.h"
 
@@ -38,6 +37,11 @@ void ExitFromRoomGameManager::Awake() {
     p->OnRemoveAnimal.Subscribe([this](eng::Transform*) { LoseAnimal(); }).AddTo(*this);
   }
   LogEvent("exit_room", {{"room", roomName}});
+}
+
+// The room is live from its first frame: the line follows the finger at once.
+void ExitFromRoomGameManager::Start() {
+  SetGameState(GameState::Playing);
 }
 
 void ExitFromRoomGameManager::SetUpRewardButton() {
@@ -122,8 +126,7 @@ void ExitFromRoomGameManager::GoalReached(eng::Collider* c) {
       a->Happy();
     }
   OnGoal.OnNext();
-  if (EffectManager* fx = EffectManager::Singleton.Get()) fx->PlayConfetti();
-  ScheduleClear(RESULT_DELAY);
+  Win(RESULT_DELAY);
 }
 
 void ExitFromRoomGameManager::Failure() {
@@ -134,7 +137,7 @@ void ExitFromRoomGameManager::Failure() {
     p->StopLine();
   }
   OnFailure.OnNext();
-  ScheduleFailure(RESULT_DELAY);
+  Lose(RESULT_DELAY);
 }
 
 }  // namespace mischief::exitfromroom

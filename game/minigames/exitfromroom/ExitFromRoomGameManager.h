@@ -45,6 +45,7 @@ class ExitFromRoomGameManager final : public BaseGameManager {
 
  protected:
   void Awake() override;
+  void Start() override;
   void Update() override;
 
  private:

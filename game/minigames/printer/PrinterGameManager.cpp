@@ -181,7 +181,9 @@ void PrinterGameManager::CheckInkTubes() {
   }
   if (!allRight) return;
   MoveInkTubeUp();
-  SetGameState(GameState::Win);
+  // Decided now; the print, the camera's move, then confetti and the report follow in time.
+  const float confetti = PRINT_WAIT + WIN_AFTER_PRINT + WIN_CAMERA_SECONDS;
+  Win(confetti + CLEAR_REPORT_DELAY, confetti);
   // Nothing is left to drag; the fingers are kept off the print.
   SetDraggersEnabled(false);
   StartCoroutine(PrintSequence());
@@ -206,39 +208,25 @@ eng::Coroutine PrinterGameManager::PrintSequence() {
 }
 
 void PrinterGameManager::WinGame(float delay) {
-  SetGameState(GameState::Win);
+  Win(delay + WIN_CAMERA_SECONDS + CLEAR_REPORT_DELAY, delay + WIN_CAMERA_SECONDS);
   SetDraggersEnabled(false);
   StartCoroutine(WinSequence(delay));
 }
 
 eng::Coroutine PrinterGameManager::WinSequence(float delay) {
   co_await eng::Wait(delay);
+  // The camera turns to the print; the confetti and the report were timed to follow it.
   if (mainCam) {
     eng::Transform& cam = mainCam->transform();
-    eng::Ref<PrinterGameManager> self(this);
     eng::Tweens::Move(cam, WIN_CAMERA_POSITION, WIN_CAMERA_SECONDS).SetLink(*this);
-    eng::Tweens::Rotate(cam, WIN_CAMERA_EULER, WIN_CAMERA_SECONDS)
-        .SetLink(*this)
-        .OnComplete([self] {
-          if (!self) return;
-          if (EffectManager* effects = EffectManager::Singleton.Get()) effects->PlayConfetti();
-          self->ScheduleClear(CLEAR_REPORT_DELAY);
-        });
-  } else {
-    // Without a camera to move, the report keeps its time.
-    ScheduleClear(WIN_CAMERA_SECONDS + CLEAR_REPORT_DELAY);
+    eng::Tweens::Rotate(cam, WIN_CAMERA_EULER, WIN_CAMERA_SECONDS).SetLink(*this);
   }
   co_await eng::Wait(WIN_HOLD);
 }
 
 void PrinterGameManager::LoseGame(float delay) {
   SetDraggersEnabled(false);
-  StartCoroutine(LoseSequence(delay));
-}
-
-eng::Coroutine PrinterGameManager::LoseSequence(float delay) {
-  co_await eng::Wait(delay);
-  ScheduleFailure(FAILURE_REPORT_DELAY);
+  Lose(delay + FAILURE_REPORT_DELAY);
 }
 
 eng::Coroutine PrinterGameManager::CRRestartGame(float delay) {

@@ -100,7 +100,6 @@ class PrinterGameManager final : public BaseGameManager {
   void SetDraggersEnabled(bool enabled);
   eng::Coroutine PrintSequence();
   eng::Coroutine WinSequence(float delay);
-  eng::Coroutine LoseSequence(float delay);
 
   std::optional<std::string> templateError_;
   bool rackLanded_ = false;

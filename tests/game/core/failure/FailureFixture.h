@@ -15,7 +15,7 @@ class LosingGameManager final : public BaseGameManager {
   static inline float loseAfter = -1.0f;
   static inline int created = 0;
   void Lose() { BaseGameManager::Lose(0.0f); }
-  void Win() { BaseGameManager::Win(0.0f, false); }
+  void Win() { BaseGameManager::Win(0.0f, NO_CONFETTI); }
 
  protected:
   void Awake() override {

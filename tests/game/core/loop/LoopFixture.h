@@ -40,7 +40,7 @@ namespace mischief::testing {
 class ProbeGameManager final : public BaseGameManager {
  public:
   static inline int created = 0;
-  void Win(float delay = 1.0f) { BaseGameManager::Win(delay, false); }
+  void Win(float delay = 1.0f) { BaseGameManager::Win(delay, NO_CONFETTI); }
   void Lose(float delay = 1.0f) { BaseGameManager::Lose(delay); }
   // Reports straight away (tests of repeated reports).
   void ReportClearNow() { ClearCanvasShow(); }

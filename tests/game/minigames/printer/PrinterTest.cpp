@@ -266,7 +266,7 @@ TEST_P(PrinterWrongTube, LosesWithTheReportOnePointOneSecondsLater) {
   InkTube& tube = *g.listInkTubePair[i].inkTube;
   InkCartridge& wrong = *g.listInkTubePair[i + 1].inkCartridge;
   Plug(tube, wrong);
-  ASSERT_TRUE(RunUntil([&] { return g.gameState() == GameState::PreGameOver; }, 1.0));
+  ASSERT_TRUE(RunUntil([&] { return g.gameState() == GameState::GameOver; }, 1.0));
   const double lost = world.clock.Time();
   EXPECT_EQ(tube.inkTubeStatus, InkTubeStatus::Wrong);
   EXPECT_EQ(g.gamePhase, GamePhase::ConnectInkTube);
