@@ -37,6 +37,7 @@ class BaseGameManager : public eng::Component {
   // reports twice.
   static constexpr float NO_CONFETTI = -1.0f;
   void Win(float reportDelay, float confettiDelay = 0.0f);
+  void Win(float, bool) = delete;  // the second argument is a delay, not a switch
   void Lose(float reportDelay);
   bool HasResult() const { return hasResult_; }
 
