@@ -31,6 +31,7 @@
 #include "game/services/AnalyticsStandIn.h"
 #include "game/services/AttributionManager.h"
 #include "game/services/EventSender.h"
+#include "game/services/MainThreadDispatcher.h"
 #include "game/services/ServiceKeys.h"
 
 namespace mischief {
@@ -158,6 +159,11 @@ int RunGame(const Options& options) {
     const bool fixed = !windowed || recording;
     world.clock.mode = fixed ? eng::Clock::Mode::Fixed : eng::Clock::Mode::RealTime;
     CreateGameSystems(world);
+    // A run off the window goes faster than the wall clock: each frame waits for the outside
+    // answers it expects, so they land on the same frame every time (a replay's own recorded
+    // frames overrule this).
+    MainThreadDispatcher::Of(world)->SetAnswerPacing(windowed ? AnswerPacing::AsTheyCome
+                                                              : AnswerPacing::Awaited);
     eng::Renderer renderer;
     if (window.hasGL() && !renderer.Init(&error)) {
       std::fprintf(stderr, "mischief: %s\n", error.c_str());
