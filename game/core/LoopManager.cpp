@@ -4,6 +4,7 @@
 
 #include "engine/reactive/Reactive.h"
 #include "engine/scene/Log.h"
+#include "engine/scene/SaturatingInt.h"
 #include "engine/scene/World.h"
 #include "game/automation/EventLog.h"
 #include "game/core/CoinAnimator.h"
@@ -21,9 +22,9 @@
 #include "game/services/RewardIntegrator.h"
 #include "game/services/StoreReviewManager.h"
 
-#include "game/toolkit/DragHandler.h"
 #include "engine/input/EventSystem.h"
 #include "engine/input/Input.h"
+#include "game/toolkit/DragHandler.h"
 
 namespace mischief {
 namespace {
@@ -76,7 +77,10 @@ void LogStageStart(const StageManager& stages, int cleared, int levelNumber) {
 
 }  // namespace
 
-int LoopManager::LevelNumber() { return ClearedLevel::Value + 1; }
+// Saturating: a count at the top of the range still shows a positive level.
+int LoopManager::LevelNumber() {
+  return eng::SaturatingAdd(ClearedLevel::Value, 1);
+}
 
 void LoopManager::Awake() {
   if (Singleton && Singleton.Get() != this) {
@@ -114,7 +118,7 @@ void LoopManager::Start() {
 void LoopManager::InitStage() {
   ++stageSerial_;
   const int cleared = ClearedLevel::Value;
-  const int levelNumber = cleared + 1;
+  const int levelNumber = eng::SaturatingAdd(cleared, 1);
   if (levelText) levelText->text = "Level " + std::to_string(levelNumber);
   SetShown(_SkipBtn, true);
   if (stageManager) {
@@ -171,7 +175,7 @@ void LoopManager::ClearCanvasShow() {
       const float b = afterEff + 1.0f;
       Invoke(a, [self, serial, b] {
         if (!self || self->stageSerial_ != serial) return;
-        if (self->_rankManager) self->_rankManager->ShowRankView(ClearedLevel::Value + 1);
+        if (self->_rankManager) self->_rankManager->ShowRankView(LevelNumber());
         self->Invoke(b, [self, serial] {
           if (self && self->stageSerial_ == serial) self->AutoNextScene();
         });
@@ -188,7 +192,7 @@ void LoopManager::ClearCanvasShow() {
 
 void LoopManager::AutoNextScene() {
   if (TotalCoinObserver* coins = TotalCoinObserver::Singleton.Get())
-    coins->Coin.SetValue(coins->Coin.Value() + clearCoinAmt);
+    coins->Coin.SetValue(eng::SaturatingAdd(coins->Coin.Value(), clearCoinAmt));
   ClearLevel();
   InterstitialGate([this] { InitStage(); });
 }
@@ -211,7 +215,7 @@ void LoopManager::OnClickNextScene() {
   auto finish = [this, add] {
     collecting_ = false;
     if (TotalCoinObserver* c = TotalCoinObserver::Singleton.Get())
-      c->Coin.SetValue(c->Coin.Value() + add);
+      c->Coin.SetValue(eng::SaturatingAdd(c->Coin.Value(), add));
     ClearLevel();
     if (_clearCoinBtn) _clearCoinBtn->interactable = true;
     InterstitialGate([this] { InitStage(); });
@@ -220,8 +224,12 @@ void LoopManager::OnClickNextScene() {
     Invoke(0.1f, finish);
     return;
   }
-  _coinAnimator->OnAnimEnd().First().Delay(0.1f).Subscribe([finish](eng::Unit) { finish(); }).AddTo(*this);
-  _coinAnimator->PlayAnimation(prev, prev + clearCoinAmt);
+  _coinAnimator->OnAnimEnd()
+      .First()
+      .Delay(0.1f)
+      .Subscribe([finish](eng::Unit) { finish(); })
+      .AddTo(*this);
+  _coinAnimator->PlayAnimation(prev, eng::SaturatingAdd(prev, clearCoinAmt));
 }
 
 void LoopManager::ClearLevel() {
@@ -229,7 +237,7 @@ void LoopManager::ClearLevel() {
   SetShown(failerCanvas, false);
   if (_rankManager) _rankManager->HideRankView();
   if (_failurePanelManager) _failurePanelManager->Hide();
-  ClearedLevel::Value = ClearedLevel::Value + 1;
+  ClearedLevel::Value = eng::SaturatingAdd(ClearedLevel::Value, 1);
   const int count = ClearedLevel::Value;
   LogEvent("cleared", {{"count", count}});
   EventSender::PostLevelUp(count);
@@ -252,12 +260,20 @@ void LoopManager::OnClickRetryScene() {
 
 void LoopManager::OnClickRetryWithAdScene() {
   eng::Ref<LoopManager> self(this);
-  ShowReward([self] { if (self) self->OnClickRetryScene(); }, *this);
+  ShowReward(
+      [self] {
+        if (self) self->OnClickRetryScene();
+      },
+      *this);
 }
 
 void LoopManager::OnClickSkipScene() {
   eng::Ref<LoopManager> self(this);
-  ShowReward([self] { if (self) self->Skip(); }, *this);
+  ShowReward(
+      [self] {
+        if (self) self->Skip();
+      },
+      *this);
 }
 
 void LoopManager::OnClickNoTnx() {
@@ -281,6 +297,8 @@ void LoopManager::OnFailureEnd() {
   InterstitialGate(next);
 }
 
-void LoopManager::OnClickGoToTown() { world().LoadScene("TownScene"); }
+void LoopManager::OnClickGoToTown() {
+  world().LoadScene("TownScene");
+}
 
 }  // namespace mischief

@@ -128,8 +128,10 @@ TEST_F(LoopFixture, FailureChoicesCountTheLevelOrNot) {
     int counted;
   };
   // With fill 1 and a full watch the rewarded choices are granted after the video.
-  const Choice choices[] = {{"OnClickRetryScene", 0}, {"OnClickRetryWithAdScene", 0},
-                            {"OnClickSkipScene", 1}, {"OnClickNoTnx", 1}};
+  const Choice choices[] = {{"OnClickRetryScene", 0},
+                            {"OnClickRetryWithAdScene", 0},
+                            {"OnClickSkipScene", 1},
+                            {"OnClickNoTnx", 1}};
   int expected = 0;
   for (const Choice& c : choices) {
     Run(1.1);
@@ -203,9 +205,51 @@ TEST_F(LoopFixture, CoinCounterRunsUpOneStepPerLandingCoin) {
     if (!counter.text.empty() && (shown.empty() || shown.back() != counter.text))
       shown.push_back(counter.text);
   }
-  EXPECT_EQ(shown, (std::vector<std::string>{"105", "110", "115", "120", "125", "130", "135",
-                                             "140", "145", "150"}));
+  EXPECT_EQ(shown, (std::vector<std::string>{"105", "110", "115", "120", "125", "130", "135", "140",
+                                             "145", "150"}));
   EXPECT_EQ(ends, 1);
+}
+
+struct EdgeCase {
+  int cleared;
+  int coins;
+  int clearedAfter;
+  int coinsAfter;
+};
+
+class CountEdgeTest : public LoopFixture, public ::testing::WithParamInterface<EdgeCase> {};
+
+TEST_P(CountEdgeTest, CountsAndCoinsAtTheEdgesOfTheRangeStopThere) {
+  const EdgeCase c = GetParam();
+  Config().InterstitialFirstShow.Value = 0x7fffffff;
+  SettingsStore().SetInt("ClearedLevel", c.cleared);
+  SaveStore().SetInt("TotalCoin", c.coins);
+  StartGameScene();
+  const int shownLevel = c.cleared < 0 ? 1 : c.cleared == 0x7fffffff ? c.cleared : c.cleared + 1;
+  EXPECT_EQ(Loop().levelText->text, "Level " + std::to_string(shownLevel));
+  Run(1.1);
+  Game().ReportClearNow();
+  Run(7.0);
+  EXPECT_EQ(ClearedLevel::Value, c.clearedAfter);
+  EXPECT_EQ(TotalCoinObserver::Singleton->Coin.Value(), c.coinsAfter);
+  EXPECT_EQ(Loop().levelText->text, "Level 2147483647") << "never a negative level";
+}
+
+INSTANTIATE_TEST_SUITE_P(Edges, CountEdgeTest,
+                         ::testing::Values(EdgeCase{2147483647, 2147483600, 2147483647, 2147483647},
+                                           EdgeCase{2147483646, 10, 2147483647, 60}));
+
+TEST_F(LoopFixture, ADamagedStoresNegativeCountsReadAsNone) {
+  SettingsStore().SetInt("ClearedLevel", -5);
+  SaveStore().SetInt("TotalCoin", -40);
+  StartGameScene();
+  EXPECT_EQ(Loop().levelText->text, "Level 1");
+  EXPECT_EQ(TotalCoinObserver::Singleton->Coin.Value(), 0);
+  Run(1.1);
+  Game().ReportClearNow();
+  Run(7.0);
+  EXPECT_EQ(ClearedLevel::Value, 1);
+  EXPECT_EQ(TotalCoinObserver::Singleton->Coin.Value(), 50);
 }
 
 TEST_F(LoopFixture, RetryKeepsTheLevelAndTheSameNumber) {
