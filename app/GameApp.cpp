@@ -55,7 +55,13 @@ void ApplyContentFilters(const Options& options) {
       throw ContentError{"--kind: unknown kind '" + options.kind +
                          "'; valid kinds: " + (valid.empty() ? "(none in this build)" : valid)};
     }
-    std::erase_if(catalogue.stages, [&](const StageData& s) { return s._type != *kind; });
+    std::vector<StageData> kept;
+    for (size_t i = 0; i < catalogue.stages.size(); ++i) {
+      if (catalogue.stages[i]._type != *kind) continue;
+      kept.push_back(catalogue.stages[i]);
+      catalogue.entryNumbers.push_back(static_cast<int>(i));
+    }
+    catalogue.stages = std::move(kept);
     if (catalogue.stages.empty())
       throw ContentError{"--kind: the catalogue has no entry of kind " + options.kind};
     // The stage order list indexes the whole catalogue; one kind plays its entries in turn.
@@ -65,7 +71,10 @@ void ApplyContentFilters(const Options& options) {
     if (*options.entry >= static_cast<int>(catalogue.stages.size()))
       throw ContentError{"--entry: the catalogue has " + std::to_string(catalogue.stages.size()) +
                          " entries, no entry " + std::to_string(*options.entry)};
-    catalogue.debugStage = catalogue.stages[static_cast<size_t>(*options.entry)];
+    const size_t entry = static_cast<size_t>(*options.entry);
+    catalogue.debugStage = catalogue.stages[entry];
+    catalogue.debugStageEntry =
+        catalogue.entryNumbers.empty() ? *options.entry : catalogue.entryNumbers[entry];
   }
   GameContent::Set(std::move(catalogue));
 }

@@ -196,6 +196,8 @@ void BuildGameScene(eng::World&) {
     stageManager.isDebug = true;
     stageManager.debugStage = *catalogue.debugStage;
   }
+  stageManager.catalogueEntries = catalogue.entryNumbers;
+  stageManager.debugStageEntry = catalogue.debugStageEntry;
   for (const KindModule& kind : KindRegistry::All()) kind.addStageManager(stages);
 
   eng::GameObject& loopObject = eng::GameObject::Create("LoopManager");

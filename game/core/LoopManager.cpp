@@ -62,16 +62,15 @@ void RequestReview() {
 
 void LogStageStart(const StageManager& stages, int cleared, int levelNumber) {
   if (!EventLog::Get().Active()) return;
-  int entry = -1;
   const StageData* data = nullptr;
   if (stages.isDebug) {
     data = &stages.debugStage;
-  } else {
-    entry = CatalogueIndex(stages.GetStageId(cleared), stages.stageCount);
-    if (entry >= 0) data = &stages._stages[static_cast<size_t>(entry)];
+  } else if (int index = CatalogueIndex(stages.GetStageId(cleared), stages.stageCount);
+             index >= 0) {
+    data = &stages._stages[static_cast<size_t>(index)];
   }
   LogEvent("level_start", {{"level", levelNumber},
-                           {"entry", entry},
+                           {"entry", stages.CatalogueEntry(cleared)},
                            {"kind", data ? std::string(StageTypeName(data->_type)) : ""}});
 }
 
