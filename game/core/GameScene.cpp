@@ -12,6 +12,7 @@
 #include "game/core/SceneServices.h"
 #include "game/core/Scenes.h"
 #include "game/core/StageManager.h"
+#include "game/core/ThemeMaterials.h"
 #include "game/core/TotalCoinObserver.h"
 #include "game/core/TotalCoinText.h"
 #include "game/core/UiKit.h"
@@ -196,6 +197,7 @@ void BuildGameScene(eng::World&) {
     stageManager.isDebug = true;
     stageManager.debugStage = *catalogue.debugStage;
   }
+  stageManager._addToStage = [](eng::GameObject& root) { ThemeMaterials::AddSetter(root); };
   stageManager.catalogueEntries = catalogue.entryNumbers;
   stageManager.debugStageEntry = catalogue.debugStageEntry;
   for (const KindModule& kind : KindRegistry::All()) kind.addStageManager(stages);

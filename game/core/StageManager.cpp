@@ -78,6 +78,7 @@ eng::GameObject* StageManager::CreateStage(int clearedLevel) {
   }
   eng::GameObject* root = kind->InitStage(*entry);
   currentStage = eng::Ref<eng::GameObject>(root);
+  if (root && _addToStage) _addToStage(*root);
   return root;
 }
 

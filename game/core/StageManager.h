@@ -28,6 +28,9 @@ class StageManager : public eng::Component {
   int stageCount = 0;
   bool isDebug = false;
   StageData debugStage;
+  // Scene data added to every new stage's root: the game scene puts the level colour theme
+  // there, so it starts with each stage and the look follows the level.
+  std::function<void(eng::GameObject& stageRoot)> _addToStage;
   // The shipped catalogue's numbers of _stages and of debugStage (StageCatalogue).
   std::vector<int> catalogueEntries;
   int debugStageEntry = -1;

@@ -18,6 +18,7 @@
 #include "game/content/ContentMaterials.h"
 #include "game/content/Palette.h"
 #include "game/core/ButtonElement.h"
+#include "game/core/ThemeMaterials.h"
 #include "game/core/UiKit.h"
 #include "game/minigames/exitfromroom/AnimalBuilder.h"
 #include "game/minigames/exitfromroom/Cage.h"
@@ -48,7 +49,6 @@ const Color FLOOR_B{0.55f, 0.43f, 0.32f, 1};
 const Color OUTSIDE{0.22f, 0.42f, 0.26f, 1};
 const Color WALL_TOP{0.55f, 0.52f, 0.64f, 1};
 const Color WALL_SIDE{0.30f, 0.27f, 0.38f, 1};
-const Color EXIT_GREEN{0.30f, 0.88f, 0.42f, 1};
 const Color SIGHT{1.0f, 0.18f, 0.12f, 0.42f};
 const Color KEY_COLOURS[] = {{1.0f, 0.80f, 0.15f, 1},
                              {0.30f, 0.65f, 1.0f, 1},
@@ -145,7 +145,8 @@ void OuterWalls(eng::Transform& parent, const RoomLayout& room) {
 
 void Floor(eng::Transform& parent, const RoomLayout& room) {
   eng::GameObject& ground = Node("Outside", parent, Vec3(0, -0.004f, 0));
-  Draw(ground, Prim::Plane(room.width + 8, room.depth + 8), ContentMaterials::Lit(OUTSIDE), false);
+  // The level colour theme recolours the ground, the exit mat and its arrow.
+  Draw(ground, Prim::Plane(room.width + 8, room.depth + 8), ThemeMaterials::Background(), false);
   eng::GameObject& floor = Node("Floor", parent);
   Draw(floor, Prim::Plane(room.width, room.depth), ContentMaterials::Lit(FLOOR_A), false);
   // A checker of darker tiles.
@@ -180,7 +181,7 @@ Goal& Exit(eng::Transform& parent, const RoomLayout& room) {
   const FloorRect& e = room.exit;
   eng::GameObject& go = Node("Exit", parent, Vec3(e.x, 0, e.z));
   eng::GameObject& mat = Node("Mat", go.transform(), Vec3(0, 0.003f, 0));
-  Draw(mat, Prim::Box(Vec3(e.w, 0.004f, e.d)), ContentMaterials::Glowing(EXIT_GREEN), false);
+  Draw(mat, Prim::Box(Vec3(e.w, 0.004f, e.d)), ThemeMaterials::Door(), false);
   // The arrow points out of the room.
   const float hw = room.width / 2, hd = room.depth / 2;
   float yaw = 0;
@@ -197,7 +198,7 @@ Goal& Exit(eng::Transform& parent, const RoomLayout& room) {
   a.transform().SetLocalEulerAngles(Vec3(90, 0, 0));
   const float s = std::min(e.w, e.d) / 0.3f;
   a.transform().SetLocalScale(Vec3(s));
-  Draw(a, ArrowMesh(), ContentMaterials::Lit(Palette::CLOTH_WHITE), false);
+  Draw(a, ArrowMesh(), ThemeMaterials::DoorLine(), false);
   FloorTrigger(go, Vec2(e.w, e.d));
   return go.AddComponent<Goal>();
 }
