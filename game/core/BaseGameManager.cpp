@@ -2,6 +2,7 @@
 
 #include <typeindex>
 #include "engine/render/RenderSettings.h"
+#include "engine/scene/SaturatingInt.h"
 #include "engine/scene/Log.h"
 #include "engine/scene/World.h"
 #include "game/automation/EventLog.h"
@@ -112,7 +113,7 @@ void BaseGameManager::FailerCanvasShow() {
 }
 
 void BaseGameManager::OnClickNextScene() {
-  SavedClearedLevel::Value = SavedClearedLevel::Value + 1;
+  SavedClearedLevel::Value = eng::SaturatingAdd(SavedClearedLevel::Value, 1);
   eng::World& w = world();
   w.LoadScene(w.ActiveSceneName());
 }
