@@ -180,6 +180,7 @@ bool AutomationSession::Execute(ScriptStep& step, bool first) {
           Record(step);  // fails the same way on replay, so the log repeats
           return true;
         }
+        autoplay_.LiftFinger();  // a bot holding the screen lets go for the press
         Inject(eng::PointerEvent{0, eng::PointerAction::Down, *pressPoint_});
         return false;
       }

@@ -42,6 +42,7 @@ class KindStageManager : public eng::Component, public IKindStageManager {
   eng::Template stageData;
 
   eng::GameObject* InitStage(const StageData& data) final {
+    level_ = data.level;
     return InitStage(data.DataSet<DataSet>());
   }
   virtual eng::GameObject* InitStage(const DataSet& data) {
@@ -49,6 +50,9 @@ class KindStageManager : public eng::Component, public IKindStageManager {
   }
 
  protected:
+  // The layout the entry being created names ("level"), unset for the kind's default.
+  const AssetRef& Level() const { return level_; }
+
   void Awake() override {
     if (Singleton && Singleton.Get() != static_cast<Self*>(this)) {
       if (!Self::DUPLICATE_STAYS) eng::Destroy(gameObject());
@@ -67,6 +71,9 @@ class KindStageManager : public eng::Component, public IKindStageManager {
       if (GameManager* m = root.GetComponentInChildren<GameManager>(true)) m->Init(data);
     return &root;
   }
+
+ private:
+  AssetRef level_;
 };
 
 }  // namespace mischief

@@ -1,0 +1,49 @@
+#pragma once
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "game/core/DataSetReader.h"
+
+namespace mischief::destroypaidbills {
+
+inline constexpr int BILL_LOOKS = 3;
+
+// One stack of bills as a layout gives it.
+struct StackDef {
+  int paperQuantity = 12;
+  float distanceEachPaper = 0.1f;
+  int distanceBetweenCutterAndTopPaper = 1;
+  float gapBefore = 4.0f;  // free desk between this stack and the one before
+  std::vector<int> looks;  // which bill looks the stack draws from
+  template <class V>
+  void Visit(V&& v) {
+    v("paperQuantity", paperQuantity, dataset::REQUIRED),
+        v("distanceEachPaper", distanceEachPaper, dataset::REQUIRED),
+        v("distanceBetweenCutterAndTopPaper", distanceBetweenCutterAndTopPaper, dataset::OPTIONAL),
+        v("gapBefore", gapBefore, dataset::OPTIONAL), v("looks", looks, dataset::REQUIRED);
+  }
+  void Check(const Where& w) const;
+};
+
+// The stacks of one shredder level, left to right: assets/destroypaidbills/<name>.json.
+struct BillsLayout {
+  std::vector<StackDef> stacks;
+  template <class V>
+  void Visit(V&& v) {
+    v("stacks", stacks, dataset::REQUIRED);
+  }
+  void Check(const Where& w) const;
+};
+
+// The shipped layouts, read and checked when the kind registers, by name
+// ("destroypaidbills/<file name without .json>"); the first is the default.
+namespace BillsLayouts {
+inline constexpr const char* PREFIX = "destroypaidbills/";
+void LoadFolder(const std::string& dir);
+BillsLayout Read(const std::string& file, const std::string& text);
+std::shared_ptr<const BillsLayout> Find(const std::string& name);
+std::shared_ptr<const BillsLayout> Default();
+}  // namespace BillsLayouts
+
+}  // namespace mischief::destroypaidbills
