@@ -25,7 +25,8 @@ std::vector<Vec4> SpriteRenderer::VisibleRects() const {
   const Vec3 centre = t.InverseTransformPoint(m->position());
   const Vec3 scale = m->lossyScale() / t.lossyScale();
   const Vec2 half = Vec2(std::abs(maskSize.x * scale.x) / std::abs(size.x),
-                         std::abs(maskSize.y * scale.y) / std::abs(size.y)) * 0.5f;
+                         std::abs(maskSize.y * scale.y) / std::abs(size.y)) *
+                    0.5f;
   const Vec2 c(centre.x / size.x, centre.y / size.y);
   const Vec4 hole(std::max(c.x - half.x, -0.5f), std::max(c.y - half.y, -0.5f),
                   std::min(c.x + half.x, 0.5f), std::min(c.y + half.y, 0.5f));
