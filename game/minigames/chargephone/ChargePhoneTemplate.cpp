@@ -5,8 +5,6 @@
 #include "engine/anim/Animator.h"
 #include "engine/audio/Audio.h"
 #include "engine/physics/BoxCollider.h"
-#include "engine/physics/PhysicsSceneRaycaster.h"
-#include "engine/physics/PhysicsWorld.h"
 #include "engine/scene/Camera.h"
 #include "engine/scene/World.h"
 #include "game/content/ContentMaterials.h"
@@ -200,10 +198,6 @@ eng::GameObject& BuildChargePhoneTemplate() {
   table.tether = &tether;
   auto& dragger = root.AddComponent<StandardDragger>();
   dragger.cam = &cam;
-  // The game's event system routes no pointer into the 3D scene, so the dragger picks through
-  // the physics scene itself.
-  dragger.raycaster = std::make_shared<eng::PhysicsSceneRaycaster>(
-      eng::World::Current().System<eng::PhysicsWorld>());
   dragger.planeNormal = Vec3(0, -1, 0);  // away from the camera above
   dragger.compareCoordinate = Vec3(1, 0, 1);
   dragger.minDistanceToConnect = S::SNAP_RADIUS;

@@ -7,8 +7,6 @@
 #include "engine/anim/Timeline.h"
 #include "engine/audio/Audio.h"
 #include "engine/physics/BoxCollider.h"
-#include "engine/physics/PhysicsSceneRaycaster.h"
-#include "engine/physics/PhysicsWorld.h"
 #include "engine/scene/Camera.h"
 #include "engine/scene/World.h"
 #include "engine/tween/Tweens.h"
@@ -354,10 +352,6 @@ eng::GameObject& BuildTieToBedTemplate() {
 
   auto& dragger = root.AddComponent<StandardDragger>();
   dragger.cam = &cam;
-  // The game's event system routes no pointer into the 3D scene, so the dragger picks through
-  // the physics scene itself.
-  dragger.raycaster = std::make_shared<eng::PhysicsSceneRaycaster>(
-      eng::World::Current().System<eng::PhysicsWorld>());
   dragger.planePoint = Vec3(0, B::RAIL_TOP, 0);
   dragger.planeNormal = Vec3(0, -1, 0);  // away from the camera above
   dragger.compareCoordinate = Vec3(1, 0, 1);
