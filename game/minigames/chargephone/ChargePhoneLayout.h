@@ -19,7 +19,7 @@ inline constexpr float CARRY_HEIGHT = 0.06f;
 inline constexpr float SNAP_RADIUS = 0.12f;
 // What the camera shows of the table top, from its centre (x right, z away), at the narrowest
 // screen the game supports: everything placed lies inside.
-inline constexpr float VIEW_HALF_WIDTH = 0.36f;
+inline constexpr float VIEW_HALF_WIDTH = 0.34f;
 inline constexpr float VIEW_NEAR = -0.45f;
 inline constexpr float VIEW_FAR = 0.5f;
 // The table sizes the camera frames.
@@ -57,7 +57,7 @@ struct TableSpec {
 struct ChargePhoneLayout {
   TableSpec table;
   TablePlace phone{{0.08f, 0.22f}, 0.0f};
-  TablePlace charger{{-0.22f, -0.28f}, 20.0f};
+  TablePlace charger{{-0.2f, -0.28f}, 20.0f};
   eng::Vec2 plug{-0.05f, -0.2f};
   float cableLength = 0.9f;
   eng::Color cableColor{1.0f, 1.0f, 1.0f, 1.0f};

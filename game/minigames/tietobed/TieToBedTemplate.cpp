@@ -43,11 +43,11 @@ constexpr float STRAP_WIDTH = 0.12f;
 constexpr float STRAP_THICKNESS = 0.014f;
 constexpr float SNAP_RADIUS = 0.3f;  // less than the buckles' spacing: a neighbour never takes it
 
-constexpr Vec3 CAM_POS{0.0f, 3.6f, -2.0f};
+constexpr Vec3 CAM_POS{0.0f, 3.95f, -2.2f};
 constexpr Vec3 CAM_LOOK{0.0f, 0.55f, 0.0f};
 constexpr Vec3 CAM_INTRO_POS{0.7f, 1.7f, -4.4f};
 constexpr Vec3 CAM_INTRO_LOOK{0.0f, 0.9f, STAND_Z};
-constexpr Vec3 CAM_PRANK_POS{0.3f, 3.0f, -1.6f};
+constexpr Vec3 CAM_PRANK_POS{0.3f, 3.3f, -1.85f};
 constexpr Vec3 CAM_PRANK_LOOK{0.0f, 0.6f, 0.25f};
 
 constexpr float INTRO_YAWN_AT = 0.1f;
