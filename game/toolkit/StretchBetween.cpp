@@ -27,10 +27,10 @@ eng::Vec3 StretchBetween::PointAt(float t) const {
   const float h = BowHeight(gap, length);
   if (h <= 0.0f) return a + chord * t;
   // Sideways in the plane across `up`; for a chord along `up` any side across it will do.
-  eng::Vec3 side = glm::cross(up, gap > TINY ? chord / gap : eng::VEC3_FORWARD);
-  if (glm::length(side) < TINY) side = glm::cross(up, eng::VEC3_RIGHT);
-  side = glm::normalize(side);
-  return a + chord * t + side * (h * 4.0f * t * (1.0f - t));
+  eng::Vec3 across = glm::cross(up, gap > TINY ? chord / gap : eng::VEC3_FORWARD);
+  if (glm::length(across) < TINY) across = glm::cross(up, eng::VEC3_RIGHT);
+  across = glm::normalize(across) * (side < 0.0f ? -1.0f : 1.0f);
+  return a + chord * t + across * (h * 4.0f * t * (1.0f - t));
 }
 
 void StretchBetween::Lay() {

@@ -24,6 +24,8 @@ class StretchBetween final : public eng::Component {
   eng::Vec2 thickness{0.02f, 0.02f};  // a piece's size along its local x and z
   float length = 0.0f;                // the body's own length; 0 (or less than the gap): taut
   eng::Vec3 up{0.0f, 1.0f, 0.0f};
+  // Which side a slack body bows to: 1 along cross(up, from -> to), -1 the other way.
+  float side = 1.0f;
   // The whole body lies this far off its two points: bodies that cross (straps over one bed)
   // are kept apart by giving each its own offset.
   eng::Vec3 offset{0.0f};

@@ -38,6 +38,13 @@ void ChargePhoneTable::Arrange(const ChargePhoneLayout& layout) {
   }
   if (cable) {
     cable->length = layout.cableLength;
+    // Plugged in, the slack bows away from the phone rather than under it.
+    cable->side = 1.0f;
+    const eng::Vec3 phoneAt(layout.phone.at.x, top, layout.phone.at.y);
+    const eng::Vec3 plugged(layout.SocketPoint().x, top, layout.SocketPoint().y);
+    const eng::Vec3 mid = (plugged + (outlet ? outlet->position() : plugged)) * 0.5f;
+    const eng::Vec3 bow = glm::cross(cable->up, plugged - mid);
+    if (glm::dot(bow, phoneAt - mid) > 0.0f) cable->side = -1.0f;
     cable->Lay();
   }
   if (tether) tether->reach = layout.cableLength - S::PLUG_LENGTH;

@@ -17,7 +17,7 @@ class ChargePhoneFixture : public mischief::testing::MiniGameFixture {
  protected:
   ChargePhoneFixture() : MiniGameFixture(&RegisterChargePhone, "chargephone") {}
 
-  // One stage per entry; a non-empty name plays that layout.
+  // One stage per entry, played in entry order; a non-empty name plays that layout.
   void StartWith(const std::vector<std::string>& levels = {""}) {
     StageCatalogue catalogue;
     for (const std::string& level : levels) {
@@ -27,7 +27,10 @@ class ChargePhoneFixture : public mischief::testing::MiniGameFixture {
       entry.level.path = level;
       catalogue.stages.push_back(entry);
     }
-    Start(catalogue);
+    Start(catalogue, [n = int(levels.size())](RemoteConfigDataStore& config) {
+      config.StageIndexList.Value.clear();
+      for (int i = 0; i < n; ++i) config.StageIndexList.Value.push_back(i);
+    });
   }
   // Starts a stage and plays its opening through, the camera back at rest.
   void StartPlaying(const std::string& level = "") {

@@ -1,11 +1,15 @@
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
 #include <functional>
 #include <string>
 #include <vector>
 
 #include "engine/scene/World.h"
 #include "game/minigames/chargephone/ChargePhoneLayout.h"
+#include "game/minigames/chargephone/ChargePhoneLayouts.h"
 #include "game/minigames/chargephone/ChargePhoneTable.h"
 #include "game/minigames/chargephone/ChargePhoneTemplate.h"
 
@@ -86,6 +90,49 @@ TEST(ChargePhoneLayoutCheck, SocketAndOutletPointsMatchTheBuiltTable) {
     EXPECT_NEAR(outlet.z, l.OutletPoint().y, 1e-4f);
     EXPECT_NEAR(socket.y, l.table.height + ChargePhoneSize::PHONE_THICKNESS * 0.5f, 1e-4f);
   }
+}
+
+// A layout file that cannot be played stops the load with its file and field; so does one
+// with a field the record does not know, and a folder with none.
+TEST(ChargePhoneLayoutFiles, ABadFileIsNamedWithItsField) {
+  namespace fs = std::filesystem;
+  std::string tmpl = (fs::temp_directory_path() / "mischief-cplayouts-XXXXXX").string();
+  const fs::path dir = mkdtemp(tmpl.data());
+  auto write = [&](const char* name, const char* text) { std::ofstream(dir / name) << text; };
+  struct Case {
+    const char* text;
+    const char* field;
+  };
+  const std::vector<Case> cases = {
+      {R"({"table": {"size": [1.2, 1.2]}, "phone": {"at": [0, 0.2]},
+          "charger": {"at": [-0.2, -0.28]}, "plug": [-0.1, -0.2], "cableLength": 0.3})",
+       "cableLength"},
+      {R"({"table": {"size": [1.2, 1.2]}, "phone": {"at": [0, 0.2]},
+          "charger": {"at": [-0.2, -0.28]}, "plug": [0.1, -0.2], "cableLength": 0.9,
+          "cup": true})",
+       "cup"},
+      {R"({"table": {"size": [1.2]}, "phone": {"at": [0, 0.2]},
+          "charger": {"at": [-0.2, -0.28]}, "plug": [0.1, -0.2], "cableLength": 0.9})",
+       "table.size"},
+      {R"({"phone": {"at": [0, 0.2]}, "charger": {"at": [-0.2, -0.28]}, "plug": [0.1, -0.2],
+          "cableLength": 0.9})",
+       "table"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.field);
+    write("table01.json", c.text);
+    try {
+      ChargePhoneLayouts::LoadFolder(dir.string());
+      ADD_FAILURE() << "accepted";
+    } catch (const DataError& e) {
+      EXPECT_EQ(e.file, (dir / "table01.json").string());
+      EXPECT_EQ(e.field, c.field) << e.what();
+    }
+  }
+  fs::remove(dir / "table01.json");
+  EXPECT_THROW(ChargePhoneLayouts::LoadFolder(dir.string()), DataError);
+  fs::remove_all(dir);
+  ChargePhoneLayouts::Clear();
 }
 
 }  // namespace

@@ -5,6 +5,8 @@
 #include "ChargePhoneFixture.h"
 #include "game/core/EffectManager.h"
 #include "game/minigames/chargephone/ChargePhoneAnimations.h"
+#include "game/minigames/chargephone/ChargePhoneAutoplay.h"
+#include "game/minigames/chargephone/ChargePhoneLayouts.h"
 
 namespace mischief::chargephone::testing {
 namespace {
@@ -164,6 +166,39 @@ TEST_F(ChargePhoneGame, TheCableIsTintedWhiteByDefault) {
   // A cable with no coloured parts takes a colour without complaint.
   g.wire->coloredParts.clear();
   g.wire->SetColor(eng::Color(1, 0, 0, 1));
+}
+
+// Every shipped table is won by the bot, which plays through the finger alone.
+TEST_F(ChargePhoneGame, TheBotWinsEveryShippedLayout) {
+  const std::vector<std::string> names = ChargePhoneLayouts::Names();
+  ASSERT_GE(names.size(), 3u);
+  StartWith(names);
+  for (size_t i = 0; i < names.size(); ++i) {
+    SCOPED_TRACE(names[i]);
+    const int cleared = Count("clear_shown");
+    ChargePhoneAutoplay bot;
+    ASSERT_TRUE(RunUntil(
+        [&] {
+          bot.Step(world, finger);
+          return Count("clear_shown") > cleared;
+        },
+        20.0));
+    // The table laid out is the entry's.
+    const ChargePhoneLayout& want = *ChargePhoneLayouts::Find(names[i]);
+    EXPECT_EQ(Table().Layout().cableLength, want.cableLength);
+    EXPECT_NEAR(Table().phone->position().x, want.phone.at.x, 1e-4f);
+    EXPECT_NEAR(Table().phone->position().z, want.phone.at.y, 1e-4f);
+    if (i + 1 < names.size()) {
+      const int started = Count("level_start");
+      ASSERT_TRUE(RunUntil([&] { return Count("level_start") > started; }, 20.0));
+    }
+  }
+}
+
+TEST_F(ChargePhoneGame, ALevelWithNoLayoutPlaysTheDefault) {
+  StartWith({"chargephone/nosuchtable"});
+  EXPECT_TRUE(Logged("ChargePhone: no layout chargephone/nosuchtable; playing the default"));
+  EXPECT_EQ(Table().Layout().cableLength, ChargePhoneLayouts::Default().cableLength);
 }
 
 }  // namespace
