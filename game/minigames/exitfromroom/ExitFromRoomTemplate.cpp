@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <memory>
+#include <stdexcept>
 
 #include "engine/anim/AnimationClip.h"
 #include "engine/anim/AnimatorController.h"
@@ -19,6 +20,7 @@
 #include "game/content/Palette.h"
 #include "game/core/ButtonElement.h"
 #include "game/core/ThemeMaterials.h"
+#include "game/core/LevelLayouts.h"
 #include "game/core/UiKit.h"
 #include "game/minigames/exitfromroom/AnimalBuilder.h"
 #include "game/minigames/exitfromroom/Cage.h"
@@ -123,7 +125,7 @@ std::vector<std::pair<float, float>> Cut(float lo, float hi,
 }
 
 void OuterWalls(eng::Transform& parent, const RoomLayout& room) {
-  const float hw = room.width * 0.5f, hd = room.depth * 0.5f;
+  const float hw = room.size.width * 0.5f, hd = room.size.depth * 0.5f;
   const FloorRect& e = room.exit;
   auto crosses = [](float lo, float hi, float line) {
     return lo <= line + 0.05f && hi >= line - 0.05f;
@@ -146,21 +148,22 @@ void OuterWalls(eng::Transform& parent, const RoomLayout& room) {
 void Floor(eng::Transform& parent, const RoomLayout& room) {
   eng::GameObject& ground = Node("Outside", parent, Vec3(0, -0.004f, 0));
   // The level colour theme recolours the ground, the exit mat and its arrow.
-  Draw(ground, Prim::Plane(room.width + 8, room.depth + 8), ThemeMaterials::Background(), false);
+  Draw(ground, Prim::Plane(room.size.width + 8, room.size.depth + 8), ThemeMaterials::Background(), false);
   eng::GameObject& floor = Node("Floor", parent);
-  Draw(floor, Prim::Plane(room.width, room.depth), ContentMaterials::Lit(FLOOR_A), false);
+  Draw(floor, Prim::Plane(room.size.width, room.size.depth), ContentMaterials::Lit(FLOOR_A), false);
   // A checker of darker tiles.
   const float tile = 0.3f;
-  const int nx = static_cast<int>(std::ceil(room.width / tile));
-  const int nz = static_cast<int>(std::ceil(room.depth / tile));
+  const int nx = static_cast<int>(std::ceil(room.size.width / tile));
+  const int nz = static_cast<int>(std::ceil(room.size.depth / tile));
   auto mesh = Prim::Plane(tile, tile);
   auto mat = ContentMaterials::Lit(FLOOR_B);
   for (int i = 0; i < nx; ++i)
     for (int k = 0; k < nz; ++k) {
       if ((i + k) % 2) continue;
-      const float x = -room.width / 2 + tile * (i + 0.5f), z = -room.depth / 2 + tile * (k + 0.5f);
-      if (std::abs(x) + tile / 2 > room.width / 2 + 1e-3f ||
-          std::abs(z) + tile / 2 > room.depth / 2 + 1e-3f)
+      const float x = -room.size.width / 2 + tile * (i + 0.5f),
+                  z = -room.size.depth / 2 + tile * (k + 0.5f);
+      if (std::abs(x) + tile / 2 > room.size.width / 2 + 1e-3f ||
+          std::abs(z) + tile / 2 > room.size.depth / 2 + 1e-3f)
         continue;
       Draw(Node("Tile", floor.transform(), Vec3(x, 0.001f, z)), mesh, mat, false);
     }
@@ -183,7 +186,7 @@ Goal& Exit(eng::Transform& parent, const RoomLayout& room) {
   eng::GameObject& mat = Node("Mat", go.transform(), Vec3(0, 0.003f, 0));
   Draw(mat, Prim::Box(Vec3(e.w, 0.004f, e.d)), ThemeMaterials::Door(), false);
   // The arrow points out of the room.
-  const float hw = room.width / 2, hd = room.depth / 2;
+  const float hw = room.size.width / 2, hd = room.size.depth / 2;
   float yaw = 0;
   if (e.z + e.d / 2 >= hd)
     yaw = 0;
@@ -284,9 +287,9 @@ Hunter& BuildHunter(eng::Transform& parent, const HunterSpec& s, int index) {
     m.Duration = p.duration;
     m.Delay = p.delay;
     if (p.type == MoveType::WalkTo) {
-      eng::GameObject& to = Node("PatrolTarget", parent, At(p.to));
+      eng::GameObject& to = Node("PatrolTarget", parent, At(*p.to));
       m._posTo = &to.transform();
-      m.posToFallback = At(p.to);
+      m.posToFallback = At(*p.to);
     }
     hunter._moveDatas.push_back(m);
   }
@@ -564,10 +567,10 @@ void BuildCamera(eng::Transform& parent, const RoomLayout& room) {
   constexpr float FOV = 40.0f, ASPECT = 9.0f / 16.0f, TILT = 8.0f;
   const float t = std::tan(glm::radians(FOV / 2));
   // Room plus margins: more above for the level title, below for the reward button.
-  const float top = room.depth / 2 + 1.15f, bottom = room.depth / 2 + 1.65f;
+  const float top = room.size.depth / 2 + 1.15f, bottom = room.size.depth / 2 + 1.65f;
   const float half = (top + bottom) / 2;
   const float distH = half / t;
-  const float distW = (room.width / 2 + 0.25f) / (t * ASPECT);
+  const float distW = (room.size.width / 2 + 0.25f) / (t * ASPECT);
   const float dist = std::max(distH, distW);
   const float cz = (top - bottom) / 2;
   const Vec3 look(0, 0, cz);
@@ -629,18 +632,18 @@ eng::GameObject& BuildRoomStage(const RoomLayout& room) {
   // The line, head first, one behind the other along the start heading.
   eng::GameObject& lineRoot = Node("Line", r);
   auto& player = lineRoot.AddComponent<PlayerController>();
-  const Vec3 back = eng::Euler(0, room.lineYaw, 0) * Vec3(0, 0, -1);
-  for (size_t i = 0; i < room.animals.size(); ++i) {
-    Animal& a = BuildAnimal(room.animals[i], &r, std::string("Animal") + std::to_string(i));
-    a.transform().SetLocalPosition(At(room.lineAt) + back * (ANIMAL_GAP * static_cast<float>(i)));
-    a.transform().SetLocalEulerAngles(Vec3(0, room.lineYaw, 0));
+  const Vec3 back = eng::Euler(0, room.line.yaw, 0) * Vec3(0, 0, -1);
+  for (size_t i = 0; i < room.line.animals.size(); ++i) {
+    Animal& a = BuildAnimal(room.line.animals[i], &r, std::string("Animal") + std::to_string(i));
+    a.transform().SetLocalPosition(At(room.line.at) + back * (ANIMAL_GAP * static_cast<float>(i)));
+    a.transform().SetLocalEulerAngles(Vec3(0, room.line.yaw, 0));
     if (i > 0) {
       a._collider->SetTrigger(true);
       a.rigidbody->SetKinematic(true);
     }
     player._animalQueue.emplace_back(&a);
   }
-  eng::GameObject& marker = Node("HeadMarker", r, At(room.lineAt, 0.005f));
+  eng::GameObject& marker = Node("HeadMarker", r, At(room.line.at, 0.005f));
   Draw(Node("Ring", marker.transform()), Prim::Torus(0.11f, 0.012f, 20, 4),
        ContentMaterials::Glowing(Palette::UI_ACCENT), false);
   player._headerMarker = &marker.transform();
@@ -663,6 +666,12 @@ eng::GameObject& BuildRoomStage(const RoomLayout& room) {
   game._player = &player;
   BuildScreen(root, game);
   return root;
+}
+
+eng::GameObject& BuildDefaultRoomStage() {
+  const RoomLayout* room = LevelLayouts::ForStage<RoomLayout>(StageType::ExitFromRoom, {});
+  if (!room) throw std::logic_error("ExitFromRoom: no room layouts are loaded");
+  return BuildRoomStage(*room);
 }
 
 const RoomLayout* LayoutOf(const eng::GameObject& stageRoot) {

@@ -3,10 +3,10 @@
 #include <vector>
 
 #include "engine/physics/PhysicsWorld.h"
-#include "game/minigames/exitfromroom/ExitFromRoomDataSet.h"
+#include "game/core/LevelLayouts.h"
 #include "game/minigames/exitfromroom/ExitFromRoomGameManager.h"
 #include "game/minigames/exitfromroom/RegisterExitFromRoom.h"
-#include "game/minigames/exitfromroom/RoomRegistry.h"
+#include "game/minigames/exitfromroom/RoomLayout.h"
 #include "tests/game/minigames/support/MiniGameFixture.h"
 
 namespace mischief::exitfromroom::testing {
@@ -26,19 +26,20 @@ class ExitRoomFixture : public mischief::testing::MiniGameFixture {
     world.System<eng::PhysicsWorld>();
   }
 
-  // Registers a room given as JSON under "rooms/<name>".
+  // Registers a room given as JSON as the layout "exitfromroom/<name>".
   static void AddRoom(const std::string& name, const std::string& json) {
-    RoomRegistry::Register(name, ParseRoomLayout(json, name + ".json"));
+    LevelLayouts::Register(StageType::ExitFromRoom, name,
+                           ParseLayout<RoomLayout>(json, name + ".json"));
   }
 
-  // Starts the game scene over entries naming these rooms ("rooms/<name>"); the first stage
-  // is created at once. Interstitials are kept out of the way.
+  // Starts the game scene over entries naming these rooms ("exitfromroom/<name>"); the first
+  // stage is created at once. Interstitials are kept out of the way.
   void StartWith(const std::vector<std::string>& rooms) {
     StageCatalogue catalogue;
     for (const std::string& r : rooms) {
       StageData entry;
       entry._type = StageType::ExitFromRoom;
-      entry.SetDataSet(ExitFromRoomDataSet{AssetRef{"rooms/" + r}});
+      entry.level = AssetRef{KindFolder(StageType::ExitFromRoom) + "/" + r};
       catalogue.stages.push_back(entry);
     }
     Start(catalogue);
