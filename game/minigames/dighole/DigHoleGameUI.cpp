@@ -2,9 +2,8 @@
 
 #include "engine/scene/Log.h"
 #include "game/core/ItemRow.h"
+#include "game/core/RewardButton.h"
 #include "game/minigames/dighole/DigHoleGameManager.h"
-#include "game/services/RemoteConfigDataStore.h"
-#include "game/services/RewardIntegrator.h"
 
 namespace mischief::dighole {
 
@@ -54,9 +53,6 @@ void DigHoleGameUI::SetButton(const std::vector<SelectableElement*>& items) {
     eng::LogLine("DigHole: no button root, no item buttons made");
     return;
   }
-  const RemoteConfigDataStore* config = RemoteConfigDataStore::Instance();
-  // Without a configuration store the built-in default (on) holds.
-  const bool rewardOn = config ? config->MinigameReward.Value : true;
   const eng::Template& tmpl = btnPrefab ? btnPrefab : ButtonElement::DefaultTemplate();
   for (size_t i = 0; i < items.size(); ++i) {
     SelectableElement* item = items[i];
@@ -73,35 +69,14 @@ void DigHoleGameUI::SetButton(const std::vector<SelectableElement*>& items) {
       picture->sprite = item->thumnail;
       picture->color = item->thumnailColor;
     }
-    // Only the last item may cost a video.
-    const bool paid = i + 1 == items.size() && rewardOn;
-    element->_adTapped = !paid;
-    if (eng::GameObject* mark = element->adMark.Get()) mark->SetActive(paid);
+    // Only the last item may cost a video; choices count only in the put phase.
+    const bool paid = i + 1 == items.size() && RewardButton::RewardsOn();
     eng::Ref<ButtonElement> elementRef(element);
     eng::Ref<SelectableElement> itemRef(item);
-    element->OnTouch.Where([](bool pressed) { return !pressed; })
-        .Subscribe([this, elementRef, itemRef] {
-          ButtonElement* e = elementRef.Get();
-          if (!e || !itemRef || !InPutPhase()) return;
-          if (e->_adTapped) {
-            Choose(elementRef, itemRef);
-            return;
-          }
-          auto grant = [this, elementRef, itemRef] {
-            ButtonElement* paidFor = elementRef.Get();
-            if (!paidFor) return;
-            paidFor->_adTapped = true;
-            if (eng::GameObject* mark = paidFor->adMark.Get()) mark->SetActive(false);
-            Choose(elementRef, itemRef);
-          };
-          if (RewardIntegrator* rewards = RewardIntegrator::Instance()) {
-            rewards->ShowReward(grant, *this);
-          } else {
-            eng::LogLine("DigHole: no reward service, paid item given");
-            grant();
-          }
-        })
-        .AddTo(*element);
+    RewardButton::Attach(
+        *element, RewardButton::Mode::PaidChoice, *this,
+        [this, elementRef, itemRef] { Choose(elementRef, itemRef); }, paid)
+        .canAsk = [this] { return InPutPhase(); };
     selectableElementList.emplace_back(element);
   }
   LayOutRow();
