@@ -1,6 +1,7 @@
 #include "game/minigames/dighole/DigHoleTemplate.h"
 
 #include <cmath>
+#include <iterator>
 #include <string>
 
 #include "engine/anim/AnimationClip.h"
@@ -17,6 +18,7 @@
 #include "engine/scene/World.h"
 #include "engine/time/Random.h"
 #include "engine/ui/Canvas.h"
+#include "game/content/CastTable.h"
 #include "game/content/CharacterBuilder.h"
 #include "game/content/ContentMaterials.h"
 #include "game/content/MeshPart.h"
@@ -30,6 +32,7 @@
 #include "game/minigames/dighole/DigWithMouse.h"
 #include "game/minigames/dighole/PrankItemDragger.h"
 #include "game/minigames/dighole/RubHint.h"
+#include "game/toolkit/CameraRig.h"
 
 namespace mischief::dighole {
 
@@ -239,41 +242,33 @@ eng::GameObject& BuildDirtBurst() {
   return go;
 }
 
-CharacterLook VictimLook(int i) {
-  CharacterLook l;
-  switch (i) {
-    case 0:
-      l.build = BodyBuild::Round;
-      l.hairStyle = HairStyle::Short;
-      l.hair = Palette::HAIR_BROWN;
-      l.skin = Palette::SKIN_LIGHT;
-      l.shirt = Palette::CLOTH_ORANGE;
-      l.pants = Palette::CLOTH_DENIM;
-      l.shoes = Palette::SHOE_BROWN;
-      break;
-    case 1:
-      l.build = BodyBuild::Slim;
-      l.hairStyle = HairStyle::Bob;
-      l.hair = Palette::HAIR_BLONDE;
-      l.skin = Palette::SKIN_PALE;
-      l.shirt = Palette::CLOTH_PURPLE;
-      l.pants = Palette::CLOTH_CHARCOAL;
-      l.skirt = true;
-      l.shoes = Palette::SHOE_RED;
-      break;
-    default:
-      l.build = BodyBuild::Average;
-      l.hairStyle = HairStyle::Curly;
-      l.hair = Palette::HAIR_GREY;
-      l.skin = Palette::SKIN_BROWN;
-      l.shirt = Palette::CLOTH_TEAL;
-      l.pants = Palette::CLOTH_KHAKI;
-      l.longSleeves = true;
-      l.shoes = Palette::SHOE_BLACK;
-      break;
-  }
-  return l;
-}
+// The victims, by TargetIndex.
+const CharacterLook VICTIMS[] = {
+    {.skin = Palette::SKIN_LIGHT,
+     .hair = Palette::HAIR_BROWN,
+     .shirt = Palette::CLOTH_ORANGE,
+     .pants = Palette::CLOTH_DENIM,
+     .shoes = Palette::SHOE_BROWN,
+     .build = BodyBuild::Round,
+     .hairStyle = HairStyle::Short},
+    {.skin = Palette::SKIN_PALE,
+     .hair = Palette::HAIR_BLONDE,
+     .shirt = Palette::CLOTH_PURPLE,
+     .pants = Palette::CLOTH_CHARCOAL,
+     .shoes = Palette::SHOE_RED,
+     .build = BodyBuild::Slim,
+     .hairStyle = HairStyle::Bob,
+     .skirt = true},
+    {.skin = Palette::SKIN_BROWN,
+     .hair = Palette::HAIR_GREY,
+     .shirt = Palette::CLOTH_TEAL,
+     .pants = Palette::CLOTH_KHAKI,
+     .shoes = Palette::SHOE_BLACK,
+     .build = BodyBuild::Average,
+     .hairStyle = HairStyle::Curly,
+     .longSleeves = true},
+};
+static_assert(std::size(VICTIMS) == VICTIM_VARIANTS);
 
 CharacterLook BoyLook() {
   CharacterLook l;
@@ -334,18 +329,6 @@ eng::Animator& BuildLeaves(eng::Transform& root) {
   auto& anim = pile.AddComponent<eng::Animator>(controller);
   pile.SetActive(false);
   return anim;
-}
-
-eng::Camera& BuildCamera(eng::Transform& root) {
-  eng::GameObject& go = eng::GameObject::Create("DigCamera", &root);
-  go.transform().SetPosition(CAM_POS);
-  go.transform().LookAt(CAM_LOOK);
-  auto& cam = go.AddComponent<eng::Camera>();
-  cam.depth = 2.0f;
-  cam.fieldOfView = 50.0f;
-  cam.farClipPlane = 120.0f;
-  cam.backgroundColor = Palette::SKY;
-  return cam;
 }
 
 void BuildGarden(eng::Transform& root) {
@@ -496,7 +479,8 @@ eng::GameObject& BuildDigHoleTemplate() {
   game.prankItems = DigHoleItems::Defaults();
   game.digEffectPref = eng::Resources::Load(DIRT_BURST_PATH);
 
-  eng::Camera& cam = BuildCamera(r);
+  eng::Camera& cam = BuildCamera(r, "DigCamera", CameraView::LookingAt(CAM_POS, CAM_LOOK),
+                                 {.background = Palette::SKY});
   BuildGarden(r);
   BuildPit(r);
   eng::PaintableSurface& ground = BuildDigArea(r);
@@ -528,9 +512,7 @@ eng::GameObject& BuildDigHoleTemplate() {
 
   eng::GameObject& mover = eng::GameObject::Create("VictimMover", &r);
   mover.transform().SetLocalPosition(VICTIM_START);
-  for (int i = 0; i < VICTIM_VARIANTS; ++i) {
-    Character v =
-        CharacterBuilder(VictimLook(i)).Build("Victim" + std::to_string(i), &mover.transform());
+  for (const Character& v : BuildCast(mover.transform(), "Victim", VICTIMS)) {
     v.root->SetActive(false);
     game.victims.emplace_back(v.root.Get());
   }

@@ -31,6 +31,7 @@
 #include "game/minigames/exitfromroom/Pusher.h"
 #include "game/minigames/exitfromroom/RoomData.h"
 #include "game/minigames/exitfromroom/SmallObj.h"
+#include "game/toolkit/CameraRig.h"
 
 namespace mischief::exitfromroom {
 
@@ -563,7 +564,7 @@ void BuildShrink(eng::Transform& parent, Vec2 at, int index) {
   small.particle = &sparkle;
 }
 
-void BuildCamera(eng::Transform& parent, const RoomLayout& room) {
+void RoomCamera(eng::Transform& parent, const RoomLayout& room) {
   constexpr float FOV = 40.0f, ASPECT = 9.0f / 16.0f, TILT = 8.0f;
   const float t = std::tan(glm::radians(FOV / 2));
   // Room plus margins: more above for the level title, below for the reward button.
@@ -576,13 +577,8 @@ void BuildCamera(eng::Transform& parent, const RoomLayout& room) {
   const Vec3 look(0, 0, cz);
   const Vec3 at =
       look + Vec3(0, dist * std::cos(glm::radians(TILT)), -dist * std::sin(glm::radians(TILT)));
-  eng::GameObject& go = Node("RoomCamera", parent, at);
-  go.transform().LookAt(look, Vec3(0, 0, 1));
-  auto& cam = go.AddComponent<eng::Camera>();
-  cam.fieldOfView = FOV;
-  cam.depth = 2.0f;
-  cam.farClipPlane = 60.0f;
-  cam.backgroundColor = OUTSIDE;
+  BuildCamera(parent, "RoomCamera", CameraView::LookingAt(at, look, Vec3(0, 0, 1)),
+              {.fieldOfView = FOV, .farClip = 60.0f, .background = OUTSIDE});
 }
 
 void BuildScreen(eng::GameObject& root, ExitFromRoomGameManager& game) {
@@ -662,7 +658,7 @@ eng::GameObject& BuildRoomStage(const RoomLayout& room) {
   for (size_t i = 0; i < room.shrinks.size(); ++i)
     BuildShrink(r, room.shrinks[i], static_cast<int>(i));
 
-  BuildCamera(r, room);
+  RoomCamera(r, room);
   game._player = &player;
   BuildScreen(root, game);
   return root;
