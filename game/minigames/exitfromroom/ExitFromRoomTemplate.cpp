@@ -19,8 +19,8 @@
 #include "game/content/ContentMaterials.h"
 #include "game/content/Palette.h"
 #include "game/core/ButtonElement.h"
-#include "game/core/ThemeMaterials.h"
 #include "game/core/LevelLayouts.h"
+#include "game/core/ThemeMaterials.h"
 #include "game/core/UiKit.h"
 #include "game/minigames/exitfromroom/AnimalBuilder.h"
 #include "game/minigames/exitfromroom/Cage.h"
@@ -149,7 +149,8 @@ void OuterWalls(eng::Transform& parent, const RoomLayout& room) {
 void Floor(eng::Transform& parent, const RoomLayout& room) {
   eng::GameObject& ground = Node("Outside", parent, Vec3(0, -0.004f, 0));
   // The level colour theme recolours the ground, the exit mat and its arrow.
-  Draw(ground, Prim::Plane(room.size.width + 8, room.size.depth + 8), ThemeMaterials::Background(), false);
+  Draw(ground, Prim::Plane(room.size.width + 8, room.size.depth + 8), ThemeMaterials::Background(),
+       false);
   eng::GameObject& floor = Node("Floor", parent);
   Draw(floor, Prim::Plane(room.size.width, room.size.depth), ContentMaterials::Lit(FLOOR_A), false);
   // A checker of darker tiles.
