@@ -29,19 +29,8 @@ ButtonElement* DefaultSelectMenuGameUI::AddButton(SelectableElement& item) {
     eng::LogLine("Item menu: no button root, no buttons made");
     return nullptr;
   }
-  const eng::Template& tmpl = btnPrefab ? btnPrefab : ButtonElement::DefaultTemplate();
-  eng::GameObject& copy = tmpl.Instantiate(&root->transform());
-  ButtonElement* element = copy.GetComponent<ButtonElement>();
-  if (!element) {
-    eng::LogLine("Item menu: the button template " + tmpl.path() + " has no ButtonElement");
-    eng::DestroyNow(copy);
-    return nullptr;
-  }
-  copy.SetActive(true);
-  if (eng::Image* picture = element->thumnail.Get()) {
-    picture->sprite = item.thumnail;
-    picture->color = item.thumnailColor;
-  }
+  ButtonElement* element = ItemRow::AddButton(*root, btnPrefab, item, "Item menu");
+  if (!element) return nullptr;
   selectableElementList.emplace_back(element);
   return element;
 }

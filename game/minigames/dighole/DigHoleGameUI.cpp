@@ -53,22 +53,11 @@ void DigHoleGameUI::SetButton(const std::vector<SelectableElement*>& items) {
     eng::LogLine("DigHole: no button root, no item buttons made");
     return;
   }
-  const eng::Template& tmpl = btnPrefab ? btnPrefab : ButtonElement::DefaultTemplate();
   for (size_t i = 0; i < items.size(); ++i) {
     SelectableElement* item = items[i];
     if (!item) continue;
-    eng::GameObject& copy = tmpl.Instantiate(&root->transform());
-    ButtonElement* element = copy.GetComponent<ButtonElement>();
-    if (!element) {
-      eng::LogLine("DigHole: the button template has no ButtonElement");
-      eng::DestroyNow(copy);
-      continue;
-    }
-    copy.SetActive(true);
-    if (eng::Image* picture = element->thumnail.Get()) {
-      picture->sprite = item->thumnail;
-      picture->color = item->thumnailColor;
-    }
+    ButtonElement* element = ItemRow::AddButton(*root, btnPrefab, *item, "DigHole");
+    if (!element) continue;
     // Only the last item may cost a video; choices count only in the put phase.
     const bool paid = i + 1 == items.size() && RewardButton::RewardsOn();
     eng::Ref<ButtonElement> elementRef(element);
