@@ -1,8 +1,11 @@
 #include "game/minigames/dighole/DigHoleGameUI.h"
 
 #include "engine/scene/Log.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/RectTransform.h"
 #include "game/core/ItemRow.h"
 #include "game/core/RewardButton.h"
+#include "game/core/UiKit.h"
 #include "game/minigames/dighole/DigHoleGameManager.h"
 
 namespace mischief::dighole {
@@ -88,6 +91,23 @@ void DigHoleGameUI::LayOutRow() {
 
 void DigHoleGameUI::HideBtnAnimation() {
   ItemRow::SlideAway(buttonRoot.Get(), HIDDEN_Y, HIDE_SECONDS, HIDE_DELAY);
+}
+
+DigHoleGameUI& DigHoleGameUI::Create(eng::Transform& root) {
+  eng::GameObject& canvasGo = eng::GameObject::Create("DigHoleUI", &root);
+  auto& canvas = canvasGo.AddComponent<eng::Canvas>();
+  canvas.sortOrder = 10;
+  canvas.matchWidthOrHeight = 0.5f;
+  eng::GameObject& row = eng::CreateUiObject("ItemButtons", canvasGo);
+  UiKit::Place(row, eng::Vec2(0.5f, 0.0f), eng::Vec2(0.0f, 150.0f),
+               eng::Vec2(1000.0f, ButtonElement::DEFAULT_SIZE), eng::Vec2(0.5f, 0.0f));
+  eng::Button& next = UiKit::CreateButton("NextButton", canvasGo, "NEXT", UiKit::BUTTON_GREEN);
+  UiKit::Place(next.gameObject(), eng::Vec2(0.5f, 0.0f), eng::Vec2(0.0f, 420.0f),
+               eng::Vec2(460.0f, 150.0f), eng::Vec2(0.5f, 0.0f));
+  auto& ui = canvasGo.AddComponent<DigHoleGameUI>();
+  ui.buttonRoot = &row;
+  ui.nextBtn = &next;
+  return ui;
 }
 
 }  // namespace mischief::dighole
