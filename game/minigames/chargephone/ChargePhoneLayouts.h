@@ -6,21 +6,18 @@
 
 namespace mischief::chargephone {
 
-// The shipped table layouts (assets/chargephone/<name>.json), read and checked when the kind
-// registers, each known as "chargephone/<name>", the name a catalogue entry's "level" gives.
-// The first in name order is the kind's default.
+// The shipped table layouts are the kind's level layouts (LevelLayouts.h):
+// assets/chargephone/<name>.json, read and checked when the kind registers, each known as
+// "chargephone/<name>", the name a catalogue entry's "level" gives. The first in name order is
+// the kind's default.
 namespace ChargePhoneLayouts {
-inline constexpr const char* PREFIX = "chargephone/";
-
 // Reads, checks and registers every *.json of `dir` in name order; throws DataError naming the
 // file and field of the first bad one (or the folder, when it holds none).
 void LoadFolder(const std::string& dir);
-void Register(const std::string& name, const ChargePhoneLayout& layout);
 const ChargePhoneLayout* Find(const std::string& name);
 // The first registered; the built-in layout when none is.
 const ChargePhoneLayout& Default();
 std::vector<std::string> Names();
-void Clear();
 }  // namespace ChargePhoneLayouts
 
 }  // namespace mischief::chargephone

@@ -2,6 +2,7 @@
 #include "game/core/KindStageManager.h"
 #include "game/minigames/chargephone/ChargePhoneDataSet.h"
 #include "game/minigames/chargephone/ChargePhoneGameManager.h"
+#include "game/minigames/chargephone/ChargePhoneLayout.h"
 
 namespace mischief::chargephone {
 
@@ -10,7 +11,7 @@ namespace mischief::chargephone {
 // layout plays the default, with a log line.
 class ChargePhoneStageManager final
     : public KindStageManager<ChargePhoneStageManager, StageType::ChargePhone,
-                              ChargePhoneGameManager, ChargePhoneDataSet> {
+                              ChargePhoneGameManager, ChargePhoneDataSet, ChargePhoneLayout> {
  public:
   eng::GameObject* InitStage(const DataSet& data) override;
 };

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "engine/scene/World.h"
+#include "game/core/LevelLayouts.h"
 #include "game/minigames/chargephone/ChargePhoneLayout.h"
 #include "game/minigames/chargephone/ChargePhoneLayouts.h"
 #include "game/minigames/chargephone/ChargePhoneTable.h"
@@ -132,7 +133,7 @@ TEST(ChargePhoneLayoutFiles, ABadFileIsNamedWithItsField) {
   fs::remove(dir / "table01.json");
   EXPECT_THROW(ChargePhoneLayouts::LoadFolder(dir.string()), DataError);
   fs::remove_all(dir);
-  ChargePhoneLayouts::Clear();
+  LevelLayouts::Clear();
 }
 
 }  // namespace

@@ -197,7 +197,8 @@ TEST_F(ChargePhoneGame, TheBotWinsEveryShippedLayout) {
 
 TEST_F(ChargePhoneGame, ALevelWithNoLayoutPlaysTheDefault) {
   StartWith({"chargephone/nosuchtable"});
-  EXPECT_TRUE(Logged("ChargePhone: no layout chargephone/nosuchtable; playing the default"));
+  EXPECT_TRUE(
+      Logged("ChargePhone: no layout chargephone/nosuchtable; playing chargephone/table01"));
   EXPECT_EQ(Table().Layout().cableLength, ChargePhoneLayouts::Default().cableLength);
 }
 
