@@ -210,7 +210,7 @@ void EmojiPuzzleGameManager::WinGame(float delay) {
     for (const eng::Ref<EmojiIcon>& icon : *column)
       if (icon) icon->Link();
   eng::Audio::Shared().Play("win", 0.7f);
-  Win(delay);
+  Win(delay, NO_CONFETTI);
 }
 
 }  // namespace mischief::emojipuzzle
