@@ -54,7 +54,7 @@ class EmojiPuzzleFixture : public mischief::testing::MiniGameFixture {
 
   // Presses on `from`, drags in small steps to `to` (a window point) and, unless asked to hold,
   // lets go there.
-  void Draw(eng::Vec2 from, eng::Vec2 to, bool release = true) {
+  void DrawLine(eng::Vec2 from, eng::Vec2 to, bool release = true) {
     last_ = from;
     finger.Down(from);
     Frame();
@@ -69,7 +69,7 @@ class EmojiPuzzleFixture : public mischief::testing::MiniGameFixture {
   }
   // From one picture to another through the gap between the columns, crossing no other
   // picture (the first picture of the other column a finger crosses takes the line).
-  void Draw(const EmojiIcon& from, const EmojiIcon& to) {
+  void DrawLine(const EmojiIcon& from, const EmojiIcon& to) {
     const eng::Vec2 a = At(from), b = At(to);
     const float gapX = (a.x + b.x) * 0.5f;
     last_ = a;

@@ -24,16 +24,16 @@ TEST_F(EmojiPuzzleRender, KeyMoments) {
   RunUntil(0.45);
   Save("emojipuzzle_1_opening.png");
   RunUntil(1.0);
-  Draw(L(0), R(1));  // wrong
-  Draw(L(1), R(4));  // right
-  Draw(At(L(2)), (At(L(2)) + At(R(2))) * 0.5f, false);
+  DrawLine(L(0), R(1));  // wrong
+  DrawLine(L(1), R(4));  // right
+  DrawLine(At(L(2)), (At(L(2)) + At(R(2))) * 0.5f, false);
   Save("emojipuzzle_2_play.png");
   finger.Up(At(L(2)));
   Frame();
-  Draw(L(0), R(2));
-  Draw(L(2), R(1));
-  Draw(L(3), R(3));
-  Draw(L(4), R(0));
+  DrawLine(L(0), R(2));
+  DrawLine(L(2), R(1));
+  DrawLine(L(3), R(3));
+  DrawLine(L(4), R(0));
   RunFor(0.5);
   Save("emojipuzzle_3_win.png");
 }

@@ -44,7 +44,7 @@ TEST_F(EmojiPuzzleGame, ColumnsAreBuiltFromTheDataSetAndPlayStartsAfterTheOpenin
 TEST_F(EmojiPuzzleGame, TouchesBeforePlayAreIgnored) {
   StartWith({Stage({"Smile", "Laugh", "Cry"}, {0, 1, 2}, {2, 0, 1})});
   RunUntil(0.3);
-  Draw(L(0), R(1));
+  DrawLine(L(0), R(1));
   EXPECT_TRUE(Game()._emojiLinks.empty());
   EXPECT_EQ(ShownLines(), 0);
 }
@@ -52,7 +52,7 @@ TEST_F(EmojiPuzzleGame, TouchesBeforePlayAreIgnored) {
 TEST_F(EmojiPuzzleGame, ARightLinkTurnsGreenAWrongOneRedAndOnlyAllRightWins) {
   Play(Stage({"Smile", "Laugh", "Cry"}, {0, 1, 2}, {2, 0, 1}));
   EmojiPuzzleGameManager& g = Game();
-  Draw(L(0), R(2));  // Smile to Cry: wrong
+  DrawLine(L(0), R(2));  // Smile to Cry: wrong
   ASSERT_EQ(g._emojiLinks.size(), 1u);
   EXPECT_FALSE(g._emojiLinks[0]._IsCorrect);
   EXPECT_EQ(g._emojiLinks[0]._Line->color(), g._incorrectColor);
@@ -61,18 +61,18 @@ TEST_F(EmojiPuzzleGame, ARightLinkTurnsGreenAWrongOneRedAndOnlyAllRightWins) {
   EXPECT_TRUE(L(0).IsLinked());
   EXPECT_TRUE(R(2).IsLinked());
 
-  Draw(L(1), R(0));  // Laugh to Cry: wrong too
-  Draw(L(2), R(1));  // Cry to Smile... wrong, with a third link every left picture is linked
+  DrawLine(L(1), R(0));  // Laugh to Cry: wrong too
+  DrawLine(L(2), R(1));  // Cry to Smile... wrong, with a third link every left picture is linked
   EXPECT_EQ(g._emojiLinks.size(), 3u);
   RunFor(1.5);
   EXPECT_EQ(g.gameState(), GameState::Playing);  // all linked, not all right
   EXPECT_EQ(Count("clear_shown"), 0);
 
   // Redraw them right: each new link replaces the old ones of both its pictures.
-  Draw(L(0), R(1));
-  Draw(L(1), R(2));
+  DrawLine(L(0), R(1));
+  DrawLine(L(1), R(2));
   EXPECT_EQ(g.gameState(), GameState::Playing);
-  Draw(L(2), R(0));
+  DrawLine(L(2), R(0));
   ASSERT_EQ(g._emojiLinks.size(), 3u);
   for (const auto& link : g._emojiLinks) {
     EXPECT_TRUE(link._IsCorrect);
@@ -91,10 +91,10 @@ TEST_F(EmojiPuzzleGame, ARightLinkTurnsGreenAWrongOneRedAndOnlyAllRightWins) {
 
 TEST_F(EmojiPuzzleGame, AfterTheWinPressesAndDragsChangeNothing) {
   Play(Stage({"Smile", "Laugh"}, {0, 1}, {1, 0}));
-  Draw(L(0), R(1));
-  Draw(L(1), R(0));
+  DrawLine(L(0), R(1));
+  DrawLine(L(1), R(0));
   ASSERT_TRUE(Game()._isWon);
-  Draw(L(0), R(0));
+  DrawLine(L(0), R(0));
   EXPECT_EQ(Game()._emojiLinks.size(), 2u);
   EXPECT_TRUE(Game()._emojiLinks[0]._IsCorrect);
   EXPECT_FALSE(Game()._selected);
@@ -103,7 +103,7 @@ TEST_F(EmojiPuzzleGame, AfterTheWinPressesAndDragsChangeNothing) {
 TEST_F(EmojiPuzzleGame, ADragOntoThePictureColumnItStartedInDoesNotLink) {
   Play(Stage({"Smile", "Laugh", "Cry"}, {0, 1, 2}, {2, 0, 1}));
   EmojiPuzzleGameManager& g = Game();
-  Draw(At(L(0)), At(L(2)), false);
+  DrawLine(At(L(0)), At(L(2)), false);
   EXPECT_TRUE(g._emojiLinks.empty());
   EXPECT_EQ(g._selected.Get(), &L(0));
   // The loose end follows the finger, in canvas units.
@@ -126,10 +126,10 @@ TEST_F(EmojiPuzzleGame, ADragOntoThePictureColumnItStartedInDoesNotLink) {
 TEST_F(EmojiPuzzleGame, FailedTriesReuseOneLineInsteadOfLeavingDeadOnes) {
   Play(Stage({"Smile", "Laugh", "Cry"}, {0, 1, 2}, {2, 0, 1}));
   const int before = AllLines();
-  for (int i = 0; i < 5; ++i) Draw(At(L(i % 3)), At(L((i + 1) % 3)));
+  for (int i = 0; i < 5; ++i) DrawLine(At(L(i % 3)), At(L((i + 1) % 3)));
   EXPECT_EQ(AllLines(), before);
-  Draw(L(0), R(1));
-  for (int i = 0; i < 4; ++i) Draw(At(R(0)), At(R(2)));  // from the right column too
+  DrawLine(L(0), R(1));
+  for (int i = 0; i < 4; ++i) DrawLine(At(R(0)), At(R(2)));  // from the right column too
   RunFor(0.1);
   EXPECT_EQ(AllLines(), before + 1);
   EXPECT_EQ(ShownLines(), 1);
@@ -138,10 +138,10 @@ TEST_F(EmojiPuzzleGame, FailedTriesReuseOneLineInsteadOfLeavingDeadOnes) {
 TEST_F(EmojiPuzzleGame, StartingFromALinkedPictureTakesItsLineUpAgain) {
   Play(Stage({"Smile", "Laugh", "Cry"}, {0, 1, 2}, {2, 0, 1}));
   EmojiPuzzleGameManager& g = Game();
-  Draw(L(0), R(1));
+  DrawLine(L(0), R(1));
   const UiLine* line = g._emojiLinks.at(0)._Line.Get();
   // Press the linked right picture and hold: the link is gone and its line is the one drawn.
-  Draw(At(R(1)), At(R(1)) + eng::Vec2(-60.0f, 0.0f), false);
+  DrawLine(At(R(1)), At(R(1)) + eng::Vec2(-60.0f, 0.0f), false);
   EXPECT_TRUE(g._emojiLinks.empty());
   EXPECT_EQ(g._lineRenderer.Get(), line);
   EXPECT_FALSE(L(0).IsLinked());  // its partner lost its outline
@@ -164,9 +164,9 @@ TEST_F(EmojiPuzzleGame, StartingFromALinkedPictureTakesItsLineUpAgain) {
 TEST_F(EmojiPuzzleGame, LinkingOntoALinkedPictureDestroysTheOldLink) {
   Play(Stage({"Smile", "Laugh", "Cry"}, {0, 1, 2}, {2, 0, 1}));
   EmojiPuzzleGameManager& g = Game();
-  Draw(L(0), R(1));
+  DrawLine(L(0), R(1));
   eng::Ref<UiLine> old = g._emojiLinks.at(0)._Line;
-  Draw(L(2), R(1));
+  DrawLine(L(2), R(1));
   Frame();
   ASSERT_EQ(g._emojiLinks.size(), 1u);
   EXPECT_EQ(g._emojiLinks[0].Left.Get(), &L(2));
@@ -178,9 +178,9 @@ TEST_F(EmojiPuzzleGame, LinkingOntoALinkedPictureDestroysTheOldLink) {
 TEST_F(EmojiPuzzleGame, ARepeatedPictureWinsWithEitherOfItsTwins) {
   // Two Angry on the left, two on the right (and a spare Love on the right).
   Play(Stage({"Angry", "Cry", "Love"}, {0, 1, 0}, {0, 2, 1, 0}));
-  Draw(L(0), R(3));
-  Draw(L(2), R(0));
-  Draw(L(1), R(2));
+  DrawLine(L(0), R(3));
+  DrawLine(L(2), R(0));
+  DrawLine(L(1), R(2));
   EXPECT_EQ(Game().gameState(), GameState::Win);
 }
 
