@@ -14,6 +14,7 @@
 #include "game/minigames/shuffle/BugGameManager.h"
 #include "game/minigames/shuffle/ShuffleAnimations.h"
 #include "game/minigames/shuffle/ShuffleInsects.h"
+#include "game/toolkit/CameraFitWidth.h"
 
 namespace mischief::shuffle {
 
@@ -123,7 +124,7 @@ CameraControl& Rig(eng::Transform& parent) {
   go.transform().SetPositionAndRotation(start.Pos, eng::Euler(start.Rot));
   auto& cam = go.AddComponent<eng::Camera>();
   cam.depth = 2.0f;
-  cam.fieldOfView = 60.0f;
+  go.AddComponent<CameraFitWidth>().fieldOfView = 60.0f;
   cam.farClipPlane = 60.0f;
   cam.backgroundColor = Palette::WALL_PEACH;
   auto& rig = go.AddComponent<CameraControl>();
@@ -144,9 +145,9 @@ eng::GameObject& TapHint(eng::GameObject& root) {
   eng::GameObject& canvas = UiKit::CreateCanvas("ShuffleTutorial", 8);
   canvas.transform().SetParent(&root.transform(), false);
   eng::Text& text =
-      UiKit::CreateText("TapHint", canvas, "Where is the bug? Tap its box!", 76.0f, UiKit::GOLD);
+      UiKit::CreateText("TapHint", canvas, "Where is the bug? Tap its box!", 72.0f, UiKit::GOLD);
   // Low on the screen, where the menu was, clear of the boxes and the victim's face.
-  UiKit::Place(text.gameObject(), Vec2(0.5f, 0.0f), Vec2(0.0f, 330.0f), Vec2(1000.0f, 120.0f));
+  UiKit::Place(text.gameObject(), Vec2(0.5f, 0.0f), Vec2(0.0f, 330.0f), Vec2(840.0f, 200.0f));
   eng::Tweens::Scale(text.transform(), 1.08f, 0.5f).SetLoops(-1, eng::LoopType::Yoyo);
   return canvas;
 }

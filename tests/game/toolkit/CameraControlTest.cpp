@@ -4,6 +4,7 @@
 
 #include "engine/scene/World.h"
 #include "game/toolkit/CameraControl.h"
+#include "game/toolkit/CameraFitWidth.h"
 
 namespace mischief {
 namespace {
@@ -70,6 +71,20 @@ TEST_F(CameraControlTest, ViewAtLooksAtItsPoint) {
   const auto v = CameraControl::ViewAt(Vec3(0, 1, -1), Vec3(0, 0, 0), 3.0f);
   EXPECT_NEAR(v.Rot.x, 45.0f, 1e-3f);
   EXPECT_EQ(v.MoveSpeed, 3.0f);
+}
+
+TEST(CameraFitWidth, ATallerScreenWidensTheViewToKeepItsWidth) {
+  eng::World world;
+  CameraFitWidth& fit = eng::GameObject::Create("cam").AddComponent<CameraFitWidth>();
+  fit.fieldOfView = 60.0f;
+  EXPECT_FLOAT_EQ(fit.FieldOfViewFor(9.0f / 16.0f), 60.0f);
+  EXPECT_FLOAT_EQ(fit.FieldOfViewFor(3.0f / 4.0f), 60.0f);  // wider: as designed
+  // 19.5:9: tan(half) grows by (9/16) / (9/19.5).
+  const float tall = fit.FieldOfViewFor(9.0f / 19.5f);
+  const float want = 2.0f * std::atan(std::tan(30.0f * 3.14159265f / 180.0f) * (19.5f / 16.0f)) *
+                     180.0f / 3.14159265f;
+  EXPECT_NEAR(tall, want, 1e-3f);
+  EXPECT_GT(tall, 60.0f);
 }
 
 }  // namespace
