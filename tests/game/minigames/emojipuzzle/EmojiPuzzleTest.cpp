@@ -1,11 +1,11 @@
 #include <gtest/gtest.h>
 
-#include <cstdio>
 #include <string>
 
 #include "EmojiPuzzleFixture.h"
 #include "game/core/StageCatalogue.h"
 #include "game/minigames/KindList.h"
+#include "tests/game/minigames/support/CatalogueRejects.h"
 
 namespace mischief::emojipuzzle::testing {
 namespace {
@@ -199,48 +199,35 @@ TEST_F(EmojiPuzzleGame, TheBotWinsThroughPointerInput) {
 
 // The data-set checks run when the catalogue is read: a stage that can never be won, or names a
 // picture that does not exist, stops the start naming file, entry and field.
-struct BadStage {
-  const char* dataSet;
-  const char* field;
-};
-class EmojiPuzzleCatalogueCheck : public ::testing::TestWithParam<BadStage> {};
+using mischief::testing::RejectedDataSet;
+class EmojiPuzzleCatalogueCheck : public ::testing::TestWithParam<RejectedDataSet> {};
 
 TEST_P(EmojiPuzzleCatalogueCheck, RejectsUnplayableData) {
-  RegisterAllKinds();
-  const std::string dir = ::testing::TempDir();
-  const std::string path = dir + "/emoji-catalogue.json";
-  {
-    std::FILE* f = std::fopen(path.c_str(), "w");
-    ASSERT_NE(f, nullptr);
-    std::fprintf(f, "{\"stages\": [{\"type\": \"EmojiPuzzle\", \"dataSet\": %s}]}",
-                 GetParam().dataSet);
-    std::fclose(f);
-  }
-  try {
-    LoadStageCatalogue(path);
-    FAIL() << "accepted " << GetParam().dataSet;
-  } catch (const CatalogueError& e) {
-    EXPECT_EQ(e.entry, 0);
-    EXPECT_EQ(e.field, GetParam().field) << e.what();
-    EXPECT_NE(std::string(e.what()).find(path), std::string::npos);
-  }
+  mischief::testing::ExpectRejected("EmojiPuzzle", GetParam());
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, EmojiPuzzleCatalogueCheck,
     ::testing::Values(
-        BadStage{R"({"_EmojiList": [], "_Left": [], "_Right": []})", "dataSet._EmojiList"},
-        BadStage{R"({"_EmojiList": ["emoji/Smile"], "_Left": [], "_Right": [0]})", "dataSet._Left"},
-        BadStage{R"({"_EmojiList": ["emoji/Nope"], "_Left": [0], "_Right": [0]})",
-                 "dataSet._EmojiList[0]"},
-        BadStage{R"({"_EmojiList": ["emoji/Smile"], "_Left": [1], "_Right": [0]})",
-                 "dataSet._Left[0]"},
-        BadStage{R"({"_EmojiList": ["emoji/Smile"], "_Left": [0], "_Right": [0, -1]})",
-                 "dataSet._Right[1]"},
+        RejectedDataSet{"NoPictures", R"({"_EmojiList": [], "_Left": [], "_Right": []})",
+                        "dataSet._EmojiList"},
+        RejectedDataSet{"EmptyLeft", R"({"_EmojiList": ["emoji/Smile"], "_Left": [],
+                        "_Right": [0]})",
+                        "dataSet._Left"},
+        RejectedDataSet{"UnknownPicture",
+                        R"({"_EmojiList": ["emoji/Nope"], "_Left": [0], "_Right": [0]})",
+                        "dataSet._EmojiList[0]"},
+        RejectedDataSet{"LeftIndexOutside",
+                        R"({"_EmojiList": ["emoji/Smile"], "_Left": [1], "_Right": [0]})",
+                        "dataSet._Left[0]"},
+        RejectedDataSet{"RightIndexNegative",
+                        R"({"_EmojiList": ["emoji/Smile"], "_Left": [0], "_Right": [0, -1]})",
+                        "dataSet._Right[1]"},
         // Two Smiles to match and only one to match them with.
-        BadStage{R"({"_EmojiList": ["emoji/Smile", "emoji/Sad"], "_Left": [0, 0],
-                     "_Right": [0, 1]})",
-                 "dataSet._Right"}));
+        RejectedDataSet{"Unmatchable", R"({"_EmojiList": ["emoji/Smile", "emoji/Sad"],
+                        "_Left": [0, 0], "_Right": [0, 1]})",
+                        "dataSet._Right"}),
+    mischief::testing::CaseName());
 
 TEST(EmojiPuzzleCatalogue, ShippedEntriesAreSixWinnableStagesOfThreeToFiveRows) {
   RegisterAllKinds();

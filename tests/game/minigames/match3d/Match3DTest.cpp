@@ -1,7 +1,6 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
-#include <cstdio>
 #include <set>
 #include <string>
 
@@ -10,6 +9,7 @@
 #include "game/core/StageCatalogue.h"
 #include "game/minigames/KindList.h"
 #include "game/minigames/match3d/Match3DTemplate.h"
+#include "tests/game/minigames/support/CatalogueRejects.h"
 
 namespace mischief::match3d::testing {
 namespace {
@@ -211,41 +211,30 @@ TEST_F(Match3DGame, TheBotClearsNineKindsOverFiveSeeds) {
   }
 }
 
-struct BadPile {
-  const char* dataSet;
-  const char* field;
-};
-class Match3DCatalogueCheck : public ::testing::TestWithParam<BadPile> {};
+using mischief::testing::RejectedDataSet;
+class Match3DCatalogueCheck : public ::testing::TestWithParam<RejectedDataSet> {};
 
 TEST_P(Match3DCatalogueCheck, RejectsPilesThatCannotBePlayed) {
-  RegisterAllKinds();
-  const std::string path = ::testing::TempDir() + "/match3d-catalogue.json";
-  std::FILE* f = std::fopen(path.c_str(), "w");
-  ASSERT_NE(f, nullptr);
-  std::fprintf(f, "{\"stages\": [{\"type\": \"Match3D\", \"dataSet\": %s}]}", GetParam().dataSet);
-  std::fclose(f);
-  try {
-    LoadStageCatalogue(path);
-    FAIL() << "accepted " << GetParam().dataSet;
-  } catch (const CatalogueError& e) {
-    EXPECT_EQ(e.entry, 0);
-    EXPECT_EQ(e.field, GetParam().field) << e.what();
-  }
+  mischief::testing::ExpectRejected("Match3D", GetParam());
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, Match3DCatalogueCheck,
     ::testing::Values(
-        BadPile{R"({"ObjectPrefabs": []})", "dataSet.ObjectPrefabs"},
+        RejectedDataSet{"Empty", R"({"ObjectPrefabs": []})", "dataSet.ObjectPrefabs"},
         // Eleven kinds: 22 objects for a grid of 20 cells.
-        BadPile{R"({"ObjectPrefabs": ["Match3D/Objects/Apple", "Match3D/Objects/Orange",
-                  "Match3D/Objects/Banana", "Match3D/Objects/Donut", "Match3D/Objects/Cupcake",
-                  "Match3D/Objects/Dice", "Match3D/Objects/Duck", "Match3D/Objects/Carrot",
-                  "Match3D/Objects/Cheese", "Match3D/Objects/Ball", "Match3D/Objects/Gift"]})",
-                "dataSet.ObjectPrefabs"},
-        BadPile{R"({"ObjectPrefabs": ["Match3D/Objects/Apple", "Match3D/Objects/Nope"]})",
-                "dataSet.ObjectPrefabs[1]"},
-        BadPile{R"({"ObjectPrefabs": ["DigHole/Items/Frog"]})", "dataSet.ObjectPrefabs[0]"}));
+        RejectedDataSet{"ElevenKinds", R"({"ObjectPrefabs": ["Match3D/Objects/Apple",
+                  "Match3D/Objects/Orange", "Match3D/Objects/Banana", "Match3D/Objects/Donut",
+                  "Match3D/Objects/Cupcake", "Match3D/Objects/Dice", "Match3D/Objects/Duck",
+                  "Match3D/Objects/Carrot", "Match3D/Objects/Cheese", "Match3D/Objects/Ball",
+                  "Match3D/Objects/Gift"]})",
+                        "dataSet.ObjectPrefabs"},
+        RejectedDataSet{"UnknownProp",
+                        R"({"ObjectPrefabs": ["Match3D/Objects/Apple", "Match3D/Objects/Nope"]})",
+                        "dataSet.ObjectPrefabs[1]"},
+        RejectedDataSet{"AnotherKindsTemplate", R"({"ObjectPrefabs": ["DigHole/Items/Frog"]})",
+                        "dataSet.ObjectPrefabs[0]"}),
+    mischief::testing::CaseName());
 
 TEST(Match3DCatalogue, ShippedEntriesAreSixPilesOfThreeToNineKinds) {
   RegisterAllKinds();

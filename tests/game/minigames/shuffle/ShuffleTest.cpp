@@ -1,7 +1,6 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
-#include <cstdio>
 #include <string>
 
 #include "ShuffleFixture.h"
@@ -12,6 +11,7 @@
 #include "game/core/Stores.h"
 #include "game/minigames/KindList.h"
 #include "game/minigames/shuffle/ShuffleTemplate.h"
+#include "tests/game/minigames/support/CatalogueRejects.h"
 
 namespace mischief::shuffle::testing {
 namespace {
@@ -201,6 +201,7 @@ TEST_F(ShuffleGame, AWrongBoxPleasesTheVictimAndLoses) {
 
 // The middle place wins only when the swaps brought the insect's box back there.
 struct MiddleCase {
+  const char* name;
   std::vector<ShuffleList> swaps;
   bool wins;
 };
@@ -214,11 +215,14 @@ TEST_P(ShuffleMiddle, TappingTheMiddlePlace) {
   EXPECT_EQ(Game().bClear, GetParam().wins);
 }
 
-INSTANTIATE_TEST_SUITE_P(Swaps, ShuffleMiddle,
-                         ::testing::Values(MiddleCase{{}, true}, MiddleCase{{{0, 1, 0.25f}}, false},
-                                           MiddleCase{{{0, 1, 0.25f}, {1, 2, 0.25f}}, false},
-                                           MiddleCase{{{0, 1, 0.25f}, {0, 1, 0.25f}}, true},
-                                           MiddleCase{{{0, 2, 0.25f}, {1, 1, 0.25f}}, true}));
+INSTANTIATE_TEST_SUITE_P(
+    Swaps, ShuffleMiddle,
+    ::testing::Values(MiddleCase{"NoSwaps", {}, true},
+                      MiddleCase{"MovedAway", {{0, 1, 0.25f}}, false},
+                      MiddleCase{"MovedOnFurther", {{0, 1, 0.25f}, {1, 2, 0.25f}}, false},
+                      MiddleCase{"BroughtBack", {{0, 1, 0.25f}, {0, 1, 0.25f}}, true},
+                      MiddleCase{"OthersSwapped", {{0, 2, 0.25f}, {1, 1, 0.25f}}, true}),
+    mischief::testing::CaseName());
 
 TEST_F(ShuffleGame, TapsOutsideTheThreeBoxesOrBeforeTheShuffleEndChangeNothing) {
   StartWith({Stage({{0, 1, 0.6f}})});
@@ -306,45 +310,32 @@ TEST_F(ShuffleGame, TheBotWinsThroughPointerInput) {
   EXPECT_EQ(Count("error"), 0);
 }
 
-struct BadShuffle {
-  const char* dataSet;
-  const char* field;
-};
-class ShuffleCatalogueCheck : public ::testing::TestWithParam<BadShuffle> {};
+using mischief::testing::RejectedDataSet;
+class ShuffleCatalogueCheck : public ::testing::TestWithParam<RejectedDataSet> {};
 
 TEST_P(ShuffleCatalogueCheck, RejectsUnplayableSwaps) {
-  RegisterAllKinds();
-  const std::string path = ::testing::TempDir() + "/shuffle-catalogue.json";
-  std::FILE* f = std::fopen(path.c_str(), "w");
-  ASSERT_NE(f, nullptr);
-  std::fprintf(f, "{\"stages\": [{\"type\": \"Shuffle\", \"dataSet\": %s}]}", GetParam().dataSet);
-  std::fclose(f);
-  try {
-    LoadStageCatalogue(path);
-    FAIL() << "accepted " << GetParam().dataSet;
-  } catch (const CatalogueError& e) {
-    EXPECT_EQ(e.entry, 0);
-    EXPECT_EQ(e.field, GetParam().field) << e.what();
-  }
+  mischief::testing::ExpectRejected("Shuffle", GetParam());
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, ShuffleCatalogueCheck,
-    ::testing::Values(BadShuffle{R"({"shuffleLists": [{"shuffleA": 3, "shuffleB": 0, "time": 0.5}],
-                       "TargetIndex": 0})",
-                                 "dataSet.shuffleLists[0].shuffleA"},
-                      BadShuffle{R"({"shuffleLists": [{"shuffleA": 0, "shuffleB": 1, "time": 0.5},
-                                        {"shuffleA": 0, "shuffleB": -1, "time": 0.5}],
-                       "TargetIndex": 0})",
-                                 "dataSet.shuffleLists[1].shuffleB"},
-                      BadShuffle{R"({"shuffleLists": [{"shuffleA": 0, "shuffleB": 1, "time": 0}],
-                       "TargetIndex": 0})",
-                                 "dataSet.shuffleLists[0].time"},
-                      BadShuffle{R"({"shuffleLists": [{"shuffleA": 0, "shuffleB": 1, "time": -0.2}],
-                       "TargetIndex": 0})",
-                                 "dataSet.shuffleLists[0].time"},
-                      BadShuffle{R"({"shuffleLists": [], "TargetIndex": 3})",
-                                 "dataSet.TargetIndex"}));
+    ::testing::Values(
+        RejectedDataSet{"BoxAboveTwo", R"({"shuffleLists": [{"shuffleA": 3, "shuffleB": 0,
+                        "time": 0.5}], "TargetIndex": 0})",
+                        "dataSet.shuffleLists[0].shuffleA"},
+        RejectedDataSet{"NegativeBox", R"({"shuffleLists": [{"shuffleA": 0, "shuffleB": 1,
+                        "time": 0.5}, {"shuffleA": 0, "shuffleB": -1, "time": 0.5}],
+                        "TargetIndex": 0})",
+                        "dataSet.shuffleLists[1].shuffleB"},
+        RejectedDataSet{"NoTime", R"({"shuffleLists": [{"shuffleA": 0, "shuffleB": 1,
+                        "time": 0}], "TargetIndex": 0})",
+                        "dataSet.shuffleLists[0].time"},
+        RejectedDataSet{"NegativeTime", R"({"shuffleLists": [{"shuffleA": 0, "shuffleB": 1,
+                        "time": -0.2}], "TargetIndex": 0})",
+                        "dataSet.shuffleLists[0].time"},
+        RejectedDataSet{"UnknownVictim", R"({"shuffleLists": [], "TargetIndex": 3})",
+                        "dataSet.TargetIndex"}),
+    mischief::testing::CaseName());
 
 TEST(ShuffleCatalogue, ShippedEntriesRunFromThreeSlowSwapsToTwelveFastOnes) {
   RegisterAllKinds();
