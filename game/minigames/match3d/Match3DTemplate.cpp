@@ -135,7 +135,7 @@ eng::Sprite FingerPicture() {
 
 eng::GameObject& BuildFinger() {
   eng::GameObject& go = eng::CreateUiObject("FingerNav");
-  UiKit::Place(go, Vec2(0.0f), Vec2(0.0f), Vec2(150.0f, 150.0f), Vec2(0.5f, 1.0f));
+  UiKit::Place(go, Vec2(0.0f), Vec2(0.0f), Vec2(190.0f, 190.0f), Vec2(0.5f, 1.0f));
   auto& image = go.AddComponent<eng::Image>();
   image.sprite = FingerPicture();
   image.raycastTarget = false;
