@@ -88,15 +88,8 @@ Match3DObject* Match3DGameManager::PartnerOf(const Match3DObject& object) const 
 void Match3DGameManager::ShowHintOver(const Match3DObject& object) {
   if (!_tutorialCanvas || !_camera) return;
   _tutorialCanvas->gameObject().SetActive(true);
-  if (!finger && _fingerNav)
-    finger = eng::Ref<eng::GameObject>(&_fingerNav.Instantiate(&_tutorialCanvas->transform()));
-  if (!finger) return;
-  auto* rt = finger->GetComponent<eng::RectTransform>();
-  if (!rt) return;
-  const eng::Vec3 p = object.transform().position() - eng::VEC3_FORWARD * HINT_BACK;
-  const eng::Vec3 s = _camera->WorldToScreenPoint(p);
-  rt->anchorMin = rt->anchorMax = eng::Vec2(0.0f);
-  rt->anchoredPosition = _tutorialCanvas->ScreenToCanvas(eng::Vec2(s.x, s.y));
+  if (!finger && _hintArea) finger = &FingerHint::Create(*_hintArea, *_camera);
+  if (finger) finger->PlaceAt(object.transform().position() - eng::VEC3_FORWARD * HINT_BACK);
 }
 
 void Match3DGameManager::CheckConnect(const eng::Ref<Match3DObject>& object) {

@@ -8,6 +8,7 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransform.h"
 #include "game/core/BaseGameManager.h"
+#include "game/core/FingerHint.h"
 #include "game/minigames/match3d/Match3DDataSet.h"
 #include "game/minigames/match3d/Match3DObject.h"
 #include "game/minigames/match3d/Match3DObjectChecker.h"
@@ -38,15 +39,16 @@ class Match3DGameManager final : public BaseGameManager {
   std::vector<eng::Template> objectPrefabs;
   eng::Ref<StandardDragger> dragger;
   eng::Ref<Match3DObjectChecker> objectsChecker;
-  eng::Template _fingerNav;
   eng::Ref<eng::Canvas> _tutorialCanvas;
+  // The full-screen element of the hint's canvas the finger is made under.
+  eng::Ref<eng::GameObject> _hintArea;
   eng::Ref<eng::Camera> _camera;
   int pairLeftCount = 0;
   int pairCountTotal = 0;
   std::vector<glm::ivec2> usedPositions;
   // Each object with its partner, in the order made (both ways round).
   std::vector<std::pair<eng::Ref<Match3DObject>, eng::Ref<Match3DObject>>> pairs;
-  eng::Ref<eng::GameObject> finger;
+  eng::Ref<FingerHint> finger;  // the game's pointing finger, made on first use
 
   static Match3DGameManager* GetInstance();
 

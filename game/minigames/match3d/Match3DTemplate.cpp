@@ -5,10 +5,8 @@
 #include "engine/scene/Camera.h"
 #include "engine/tween/Tweens.h"
 #include "engine/ui/Canvas.h"
-#include "engine/ui/Image.h"
 #include "game/content/MeshPart.h"
 #include "game/content/Palette.h"
-#include "game/content/VectorPainter.h"
 #include "game/core/UiKit.h"
 #include "game/minigames/match3d/Match3DGameManager.h"
 #include "game/toolkit/CameraFitWidth.h"
@@ -107,41 +105,6 @@ void Tray(Transform& r, Match3DObjectChecker& checker) {
   checker.mergeEffect = &eng::AddParticlePreset(fx, eng::ParticlePreset::StarsPop, false);
 }
 
-// A pointing hand, the fingertip at the top middle.
-eng::Sprite FingerPicture() {
-  static const eng::Sprite picture = [] {
-    using namespace Shapes2D;
-    VectorPainter p(128);
-    const Color outline{0.15f, 0.15f, 0.2f, 1.0f};
-    const Color skin{1.0f, 1.0f, 1.0f, 1.0f};
-    for (int pass = 0; pass < 2; ++pass) {
-      const float grow = pass == 0 ? 0.035f : 0.0f;
-      const Color c = pass == 0 ? outline : skin;
-      p.Fill(Stroke({{0.5f, 0.1f}, {0.5f, 0.55f}}, 0.16f + 2 * grow), c);
-      p.Fill(Stroke({{0.36f, 0.95f}, {0.66f, 0.95f}}, 0.06f + 2 * grow), c);
-      p.Fill(Polygon({{0.30f - grow, 0.50f},
-                      {0.72f + grow, 0.50f},
-                      {0.72f + grow, 0.92f},
-                      {0.34f - grow, 0.92f}}),
-             c);
-      for (float x : {0.60f, 0.70f}) p.Fill(Circle({x, 0.55f}, 0.07f + grow), c);
-    }
-    eng::Sprite s;
-    s.texture = p.texture();
-    return s;
-  }();
-  return picture;
-}
-
-eng::GameObject& BuildFinger() {
-  eng::GameObject& go = eng::CreateUiObject("FingerNav");
-  UiKit::Place(go, Vec2(0.0f), Vec2(0.0f), Vec2(190.0f, 190.0f), Vec2(0.5f, 1.0f));
-  auto& image = go.AddComponent<eng::Image>();
-  image.sprite = FingerPicture();
-  image.raycastTarget = false;
-  eng::Tweens::Scale(go.transform(), 0.85f, 0.4f).SetLoops(-1, eng::LoopType::Yoyo);
-  return go;
-}
 }  // namespace
 
 eng::GameObject& BuildMatch3DTemplate() {
@@ -178,7 +141,7 @@ eng::GameObject& BuildMatch3DTemplate() {
   eng::GameObject& hint = UiKit::CreateCanvas("Match3DTutorial", 8);
   hint.transform().SetParent(&r, false);
   game._tutorialCanvas = hint.GetComponent<eng::Canvas>();
-  game._fingerNav = eng::Template("minigames/Match3D/FingerNav", &BuildFinger);
+  game._hintArea = &UiKit::CreateFullScreen("HintArea", hint);
   return root;
 }
 

@@ -10,6 +10,7 @@
 #include "engine/scene/World.h"
 #include "game/core/LoopManager.h"
 #include "game/core/StoredInt.h"
+#include "game/core/Variants.h"
 
 namespace mischief::shuffle {
 
@@ -30,16 +31,8 @@ void BugGameManager::Awake() {
 }
 
 void BugGameManager::Init(const ShuffleDataSet& dataSet) {
-  int index = dataSet.TargetIndex;
-  if (index < 0 || index >= static_cast<int>(targets.size())) {
-    eng::LogLine("Shuffle: TargetIndex " + std::to_string(index) + " out of range; using 0");
-    index = 0;
-  }
-  for (const auto& t : targets)
-    if (t) t->gameObject().SetActive(false);
-  if (!targets.empty()) target = targets[static_cast<size_t>(index)];
+  target = ShowVariant(targets, dataSet.TargetIndex, "Shuffle", "TargetIndex");
   if (target) {
-    target->gameObject().SetActive(true);
     faceTrans = target->_BugFace;
     phone = target->_Phone;
     targetAnim = target->_Animator;

@@ -48,6 +48,14 @@ class Match3DFixture : public mischief::testing::MiniGameFixture {
     const eng::Vec3 s = Game()._camera->WorldToScreenPoint(world);
     return {s.x, s.y};
   }
+  // Where the finger hint points, and where it would over a world point (its parent's space).
+  eng::Vec2 HintAt() {
+    return Game().finger->gameObject().GetComponent<eng::RectTransform>()->anchoredPosition;
+  }
+  eng::Vec2 HintPointOver(eng::Vec3 world) {
+    return FingerHint::LocalPointOf(*Game()._hintArea->GetComponent<eng::RectTransform>(),
+                                    *Game()._camera, world);
+  }
   // The first object of each pair, in the order made.
   std::vector<Match3DObject*> Firsts() {
     std::vector<Match3DObject*> out;

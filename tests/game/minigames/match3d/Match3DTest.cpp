@@ -66,10 +66,8 @@ TEST_F(Match3DGame, AfterTheFallTheHintPointsAtTheFirstObjectAndPlayStarts) {
   EXPECT_TRUE(g._tutorialCanvas->gameObject().activeSelf());
   // Over the first object, a quarter unit toward the camera.
   const eng::Vec3 p = g.pairs[0].first->transform().position() - eng::Vec3(0, 0, 0.25f);
-  const eng::Vec2 want = g._tutorialCanvas->ScreenToCanvas(ScreenOf(p));
-  const eng::Vec2 got = g.finger->GetComponent<eng::RectTransform>()->anchoredPosition;
-  EXPECT_NEAR(got.x, want.x, 15.0f);  // the object has settled a little since
-  EXPECT_NEAR(got.y, want.y, 15.0f);
+  EXPECT_TRUE(g.finger->gameObject().activeSelf());
+  EXPECT_NEAR(glm::length(HintAt() - HintPointOver(p)), 0.0f, 2.0f);
   // Grabbing an object puts the hint away.
   Match3DObject& o = *g.pairs[0].first;
   finger.Down(ScreenOf(o.transform().position()));
@@ -96,10 +94,9 @@ TEST_F(Match3DGame, TheFirstObjectAlwaysGoesLeftAndOpensTheRightSlot) {
   // Before any merge, the hint shows again over the placed object's twin.
   Match3DObject& twin = *Game().PartnerOf(apple);
   EXPECT_TRUE(Game()._tutorialCanvas->gameObject().activeSelf());
-  const eng::Vec2 want = Game()._tutorialCanvas->ScreenToCanvas(
-      ScreenOf(twin.transform().position() - eng::Vec3(0, 0, 0.25f)));
-  const eng::Vec2 got = Game().finger->GetComponent<eng::RectTransform>()->anchoredPosition;
-  EXPECT_NEAR(glm::length(got - want), 0.0f, 2.0f);
+  EXPECT_NEAR(
+      glm::length(HintAt() - HintPointOver(twin.transform().position() - eng::Vec3(0, 0, 0.25f))),
+      0.0f, 2.0f);
 }
 
 TEST_F(Match3DGame, AMismatchThrowsTheRightObjectBackOntoThePile) {
