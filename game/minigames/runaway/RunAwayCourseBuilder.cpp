@@ -65,9 +65,9 @@ std::vector<eng::Ref<RunGameObjects>> BuildCourse(eng::Transform* root, const Ru
   gate.transform().SetPosition(Vec3(course.goalMarker.x, 0.0f, course.goalMarker.z));
   for (float x : {-1.0f, 1.0f})
     AddPart(gate.transform(), "Post", Shapes::Cylinder(0.06f, 2.4f), Palette::CLOTH_WHITE,
-            {Vec3(x, 1.2f, 0.6f)});
+            {Vec3(x, 1.2f, -0.8f)});
   AddPart(gate.transform(), "Banner", Shapes::Box(Vec3(2.1f, 0.45f, 0.05f)), Palette::CLOTH_YELLOW,
-          {Vec3(0, 2.2f, 0.6f)});
+          {Vec3(0, 2.2f, -0.8f)});
   AddPart(gate.transform(), "Mat", Shapes::Cylinder(0.7f, 0.03f), Palette::CLOTH_GREEN,
           {Vec3(0, 0.015f, 0)});
   return out;

@@ -25,7 +25,7 @@ constexpr float PATH_LENGTH = 140.0f;
 void BuildPath(eng::Transform& r) {
   const float mid = PATH_LENGTH * 0.5f - 10.0f;
   AddPart(r, "Path", Shapes::Box(Vec3(2 * WIDTH_RANGE + 1.2f, 0.2f, PATH_LENGTH)),
-          Color(0.93f, 0.82f, 0.62f, 1.0f), {Vec3(0, -0.1f, mid)});
+          Color(0.78f, 0.56f, 0.40f, 1.0f), {Vec3(0, -0.1f, mid)});
   for (float x : {-14.0f, 14.0f})
     AddPart(r, "Lawn", Shapes::Box(Vec3(25.0f, 0.2f, PATH_LENGTH)), Palette::GRASS,
             {Vec3(x, -0.12f, mid)});
@@ -86,7 +86,7 @@ eng::GameObject& BuildRunAwayTemplate() {
   me.shirt = Palette::CLOTH_YELLOW, me.pants = Palette::CLOTH_DENIM, me.shoes = Palette::SHOE_RED;
   Character hero =
       CharacterBuilder(me).Controller(CharacterAnimations::Controller()).Build("Player", &r);
-  hero.root->transform().SetEulerAngles(Vec3(0, 180.0f, 0));
+  hero.root->transform().SetEulerAngles(Vec3(0, -50.0f, 0));  // toward the chaser coming
   auto& player = hero.root->AddComponent<RunGamePlayer>();
   player.anim = hero.animator;
   if (hero.animator) hero.animator->SetTrigger(CharacterParams::SURPRISED);

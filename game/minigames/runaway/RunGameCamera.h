@@ -11,8 +11,8 @@ class RunGameCamera final : public eng::Component {
   enum class Mode { start, game, gameClear, gameOver };
   static constexpr float FOLLOW = 5.0f;
   eng::Ref<eng::Transform> target;
-  eng::Vec3 GamePos{0.0f, 3.4f, -5.2f};
-  eng::Vec3 GameRot{20.0f, 0.0f, 0.0f};
+  eng::Vec3 GamePos{0.0f, 5.2f, -4.6f};
+  eng::Vec3 GameRot{38.0f, 0.0f, 0.0f};
   eng::Vec3 GameClearBeforeDistance{2.6f, 1.8f, 3.2f};
   eng::Vec3 GameClearAfterDistance{0.0f, 2.6f, 5.0f};
   eng::Vec3 GameOverDistance{1.8f, 2.0f, 3.6f};
