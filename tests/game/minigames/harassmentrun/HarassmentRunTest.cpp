@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <nlohmann/json.hpp>
 #include <string>
 #include <vector>
@@ -119,6 +120,42 @@ TEST_F(HarassmentRunTest, ItemsStackUnderTheRiderAndTheCameraStopsAtTheEnd) {
   RunFor(0.5);
   EXPECT_FALSE(Runner().gameObject().activeSelf());
   EXPECT_GT(Count("clear_shown") + 1, 0);
+}
+
+// Blocks every 4 units from 5 up to the road's length less 4, in columns at 0, +-0.75 and rows
+// 0.7 apart; a road of 5 or less gets none.
+TEST_F(HarassmentRunTest, ItemsLieInTheirColumnsAndAShortRoadGetsNone) {
+  StartWith();
+  ASSERT_TRUE(RunUntil([&] { return Game().Listening(); }, 3.0));
+  ASSERT_FALSE(Runner().roadItems.empty());
+  for (const auto& item : Runner().roadItems) {
+    const eng::Vec3 p = item->transform().position();
+    EXPECT_TRUE(p.x == 0.0f || std::abs(std::abs(p.x) - 0.75f) < 1e-5f) << p.x;
+    EXPECT_GE(p.z, 5.0f);
+    EXPECT_LT(p.z, 40.0f + 1.5f);
+  }
+  Game().road.goal->SetLocalPosition(eng::Vec3(0, 0, 5.0f));
+  Runner().roadItems.clear();
+  Game().GenerateItems();
+  EXPECT_TRUE(Runner().roadItems.empty());
+  EXPECT_TRUE(Logged("ROAD LENGTH: 5"));
+}
+
+// Pick-ups in quick succession hop once; the hop ends 0.1 s after the last of them.
+TEST_F(HarassmentRunTest, QuickPickUpsHopOnceAndTheHopEndsATenthAfterTheLast) {
+  StartWith();
+  Touch();
+  ASSERT_GE(Runner().roadItems.size(), 2u);
+  Runner().PickUp(*Runner().roadItems[0]);
+  EXPECT_TRUE(Runner().jump);
+  RunFor(0.05);
+  Runner().PickUp(*Runner().roadItems[1]);
+  const double last = world.clock.Time();
+  RunFor(0.08);
+  EXPECT_TRUE(Runner().jump);
+  ASSERT_TRUE(RunUntil([&] { return !Runner().jump; }, 1.0));
+  EXPECT_NEAR(world.clock.Time() - last, 0.1, 0.04);
+  EXPECT_EQ(Runner().gotItems.size(), 2u);
 }
 
 }  // namespace
