@@ -107,12 +107,13 @@ void HarassmentRunGameManager::FixedUpdate() {
 
 void HarassmentRunGameManager::WinGame(float delay) {
   if (HasResult()) return;
-  Win(delay + 1.0f, delay);
+  // The victim turns angry 0.6 s in; `delay` after that the confetti, and 1 s later the report.
+  Win(ANGRY_AFTER + delay + 1.0f, ANGRY_AFTER + delay);
   SetPhase("Prank");
   if (runner && victim.root)
     runner->WinGimmick(victim.root->transform().position().z, victim.surface.Get());
   eng::Ref<eng::Animator> angry = victim.anim;
-  Invoke(0.6f, [angry] {
+  Invoke(ANGRY_AFTER, [angry] {
     if (angry) angry->SetTrigger("Angry");
     eng::Audio::Shared().Play("win");
   });

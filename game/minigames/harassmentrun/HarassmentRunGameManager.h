@@ -29,6 +29,7 @@ class HarassmentRunGameManager final : public BaseGameManager {
   static constexpr float RIDE_SPEED = 5.0f;
   static constexpr float STEER_SCREENS = 0.5f;  // a unit sideways per half the width dragged
   static constexpr float ITEM_CHANCE = 0.7f;
+  static constexpr float ANGRY_AFTER = 0.6f;
 
   eng::Ref<eng::GameObject> tutorial;
   eng::Ref<DragHandler> dragHandler;

@@ -47,7 +47,8 @@ class HarassmentRunTest : public mischief::testing::KindFixture<HarassmentRunSta
 };
 
 // Nothing moves before the first touch, which hides the hint; the ride covers the 44-unit road
-// at 5 a second, and the clear screen comes 3 s after the end (2 s, then confetti, then 1 s).
+// at 5 a second; the victim turns angry 0.6 s after the end, the confetti comes 2 s after that
+// and the clear screen 1 s later.
 TEST_F(HarassmentRunTest, TheFirstTouchStartsTheRideAndTheRoadsEndClears) {
   StartWith();
   ASSERT_TRUE(RunUntil([&] { return Game().Listening(); }, 3.0));
@@ -64,7 +65,7 @@ TEST_F(HarassmentRunTest, TheFirstTouchStartsTheRideAndTheRoadsEndClears) {
   EXPECT_NEAR(world.clock.Time() - started, 44.0 / 5.0, 0.05);
   const double won = world.clock.Time();
   ASSERT_TRUE(RunUntil([this] { return Count("clear_shown") > 0; }, 5.0));
-  EXPECT_NEAR(world.clock.Time() - won, 3.0, 3 * FRAME);
+  EXPECT_NEAR(world.clock.Time() - won, 3.6, 3 * FRAME);
   EXPECT_EQ(Count("fail_shown"), 0);
 }
 
