@@ -106,7 +106,7 @@ ExitFromRoomAutoplay::Grid ExitFromRoomAutoplay::LiveGrid(eng::World& world) con
     if (d->_key && d->_key->taken) continue;
     if (d->_col) {
       const Vec3 p = d->transform().position();
-      for (const DoorSpec& s : room_->doors)
+      for (const DoorDef& s : room_->doors)
         if (std::abs(s.at.x - p.x) < 1e-3f && std::abs(s.at.z - p.z) < 1e-3f)
           g.Mark(s.at, BODY_MARGIN);
     }
@@ -114,14 +114,14 @@ ExitFromRoomAutoplay::Grid ExitFromRoomAutoplay::LiveGrid(eng::World& world) con
   for (Pitfall* p : world.FindObjectsOfType<Pitfall>()) {
     if (p->Angle() < 1.0f && !SwitchSoonPressed(p->_switch.Get())) continue;
     const Vec3 c = p->transform().position();
-    for (const PitfallSpec& s : room_->pitfalls)
+    for (const PitfallDef& s : room_->pitfalls)
       if (std::abs(s.at.x - c.x) < 1e-3f && std::abs(s.at.z - c.z) < 1e-3f)
         g.Mark(s.at, BODY_MARGIN);
   }
   for (Electrical* e : world.FindObjectsOfType<Electrical>()) {
     if (!e->bElectOn) continue;
     const Vec3 c = e->transform().position();
-    for (const CurrentSpec& s : room_->currents)
+    for (const CurrentDef& s : room_->currents)
       if (std::abs(s.at.x - c.x) < 1e-3f && std::abs(s.at.z - c.z) < 1e-3f)
         g.Mark(s.at, BODY_MARGIN + 0.05f);
   }

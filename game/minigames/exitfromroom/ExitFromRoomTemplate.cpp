@@ -255,7 +255,7 @@ eng::GameObject& BuildHunterCage() {
   return root;
 }
 
-Hunter& BuildHunter(eng::Transform& parent, const HunterSpec& s, int index) {
+Hunter& BuildHunter(eng::Transform& parent, const HunterDef& s, int index) {
   eng::GameObject& go = Node("Hunter" + std::to_string(index), parent, At(s.at), s.yaw);
   auto& hunter = go.AddComponent<Hunter>();
   auto& feet = go.AddComponent<eng::SphereCollider>();
@@ -302,7 +302,7 @@ std::shared_ptr<const eng::AnimatorController> OneShotController(const char* sta
   return c;
 }
 
-void BuildCage(eng::Transform& parent, const CageSpec& s, int index) {
+void BuildCage(eng::Transform& parent, const CageDef& s, int index) {
   using K = eng::Key<Vec3>;
   eng::GameObject& go = Node("Cage" + std::to_string(index), parent, At(s.at));
   auto& cage = go.AddComponent<Cage>();
@@ -362,7 +362,7 @@ eng::GameObject& BuildKeyMesh(eng::Transform& parent, const Color& c) {
   return k;
 }
 
-void BuildDoor(eng::Transform& parent, const DoorSpec& s, int index) {
+void BuildDoor(eng::Transform& parent, const DoorDef& s, int index) {
   using K = eng::Key<Vec3>;
   const Color c = KEY_COLOURS[index % 4];
   eng::GameObject& go = Node("Door" + std::to_string(index), parent, Vec3(s.at.x, 0, s.at.z));
@@ -423,7 +423,7 @@ eng::GameObject& SwitchPad(eng::Transform& parent, const std::string& name, Vec2
   return go;
 }
 
-void BuildPusher(eng::Transform& parent, const PusherSpec& s, int index) {
+void BuildPusher(eng::Transform& parent, const PusherDef& s, int index) {
   eng::GameObject& sw =
       SwitchPad(parent, "PushSwitch" + std::to_string(index), s.switchAt, PUSH_ON);
   auto& switcher = sw.AddComponent<Switcher>();
@@ -446,7 +446,7 @@ void BuildPusher(eng::Transform& parent, const PusherSpec& s, int index) {
   pusher._pullSpeed = s.pullSpeed;
 }
 
-void BuildPitfall(eng::Transform& parent, const PitfallSpec& s, int index) {
+void BuildPitfall(eng::Transform& parent, const PitfallDef& s, int index) {
   eng::GameObject& sw = SwitchPad(parent, "PitSwitch" + std::to_string(index), s.switchAt, PIT_ON);
   auto& switcher = sw.AddComponent<Switcher>();
   switcher.OnColor = {PIT_ON, PIT_ON * 0.8f};
@@ -482,7 +482,7 @@ eng::GameObject& BuildSmoke() {
   return go;
 }
 
-void BuildCurrent(eng::Transform& parent, const CurrentSpec& s, int index) {
+void BuildCurrent(eng::Transform& parent, const CurrentDef& s, int index) {
   const FloorRect& r = s.at;
   eng::GameObject& go = Node("Electrical" + std::to_string(index), parent, Vec3(r.x, 0, r.z));
   auto& elec = go.AddComponent<Electrical>();

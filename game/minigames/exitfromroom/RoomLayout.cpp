@@ -151,7 +151,7 @@ struct Reader {
         const Where w = top.At("hunters").At(i);
         const json& h =
             Obj((*it)[i], w, {"at", "yaw", "sightAngle", "sightDistance", "patrol", "look"});
-        HunterSpec s;
+        HunterDef s;
         s.at = Point(Need(h, "at", w), w.At("at"));
         s.yaw = Num(h, "yaw", w, 0.0f, -360.0f, 360.0f);
         if (auto a = h.find("sightAngle"); a != h.end()) {
@@ -186,7 +186,7 @@ struct Reader {
         const json& p =
             Obj((*it)[i], w,
                 {"switch", "at", "yaw", "minLength", "maxLength", "pushSpeed", "pullSpeed"});
-        PusherSpec s;
+        PusherDef s;
         s.switchAt = Point(Need(p, "switch", w), w.At("switch"));
         s.at = Point(Need(p, "at", w), w.At("at"));
         s.yaw = Num(p, "yaw", w, 0.0f, -360.0f, 360.0f);
@@ -201,7 +201,7 @@ struct Reader {
       for (size_t i = 0; i < List(*it, top.At("pitfalls")).size(); ++i) {
         const Where w = top.At("pitfalls").At(i);
         const json& p = Obj((*it)[i], w, {"switch", "at", "openSpeed", "closeSpeed"});
-        PitfallSpec s;
+        PitfallDef s;
         s.switchAt = Point(Need(p, "switch", w), w.At("switch"));
         s.at = Rect(Need(p, "at", w), w.At("at"));
         s.openSpeed = Num(p, "openSpeed", w, 240.0f, 1.0f, 3600.0f);
@@ -212,7 +212,7 @@ struct Reader {
       for (size_t i = 0; i < List(*it, top.At("currents")).size(); ++i) {
         const Where w = top.At("currents").At(i);
         const json& c = Obj((*it)[i], w, {"at", "on", "switch"});
-        CurrentSpec s;
+        CurrentDef s;
         s.at = Rect(Need(c, "at", w), w.At("at"));
         if (auto on = c.find("on"); on != c.end()) {
           if (!on->is_boolean()) w.At("on").Fail("expected true or false");

@@ -26,7 +26,7 @@ struct PatrolStep {
   eng::Vec2 to{0.0f};  // WalkTo only
 };
 
-struct HunterSpec {
+struct HunterDef {
   eng::Vec2 at{0.0f};
   float yaw = 0.0f;  // degrees; 0 faces +z
   int sightAngle = 90;
@@ -35,17 +35,17 @@ struct HunterSpec {
   int look = 0;  // which person
 };
 
-struct CageSpec {
+struct CageDef {
   eng::Vec2 at{0.0f};
   AnimalType animal = AnimalType::Pig;
 };
 
-struct DoorSpec {
+struct DoorDef {
   FloorRect at;         // the doorway the panel fills
   eng::Vec2 key{0.0f};  // where its key lies
 };
 
-struct PusherSpec {
+struct PusherDef {
   eng::Vec2 switchAt{0.0f};
   eng::Vec2 at{0.0f};  // the bar's fixed end
   float yaw = 0.0f;    // the bar extends along this heading
@@ -53,13 +53,13 @@ struct PusherSpec {
   float pushSpeed = 3.0f, pullSpeed = 0.5f;  // length units per second
 };
 
-struct PitfallSpec {
+struct PitfallDef {
   eng::Vec2 switchAt{0.0f};
   FloorRect at;                                   // the pit
   float openSpeed = 240.0f, closeSpeed = 120.0f;  // degrees per second
 };
 
-struct CurrentSpec {
+struct CurrentDef {
   FloorRect at;
   bool on = true;
   eng::Vec2 switchAt{0.0f};
@@ -75,12 +75,12 @@ struct RoomLayout {
   float lineYaw = 0.0f;
   std::vector<AnimalType> animals;  // head first
   FloorRect exit;
-  std::vector<HunterSpec> hunters;
-  std::vector<CageSpec> cages;
-  std::vector<DoorSpec> doors;
-  std::vector<PusherSpec> pushers;
-  std::vector<PitfallSpec> pitfalls;
-  std::vector<CurrentSpec> currents;
+  std::vector<HunterDef> hunters;
+  std::vector<CageDef> cages;
+  std::vector<DoorDef> doors;
+  std::vector<PusherDef> pushers;
+  std::vector<PitfallDef> pitfalls;
+  std::vector<CurrentDef> currents;
   std::vector<eng::Vec2> shrinks;
   // Waypoints a bot may visit in order before heading for the exit (keys, switches, cages).
   std::vector<eng::Vec2> route;

@@ -26,7 +26,7 @@ TEST(RoomLayout, ShippedRoomsLoadAndTogetherUseEveryElement) {
     walls |= !r.walls.empty(), doors |= !r.doors.empty(), cages |= !r.cages.empty();
     pushers |= !r.pushers.empty(), pitfalls |= !r.pitfalls.empty();
     currents |= !r.currents.empty(), shrinks |= !r.shrinks.empty();
-    for (const HunterSpec& h : r.hunters) {
+    for (const HunterDef& h : r.hunters) {
       still |= h.patrol.empty();
       for (const PatrolStep& s : h.patrol) (s.type == MoveType::WalkTo ? walks : turns) = true;
     }
