@@ -49,7 +49,8 @@ const Color OUTSIDE{0.22f, 0.42f, 0.26f, 1};
 const Color WALL_TOP{0.55f, 0.52f, 0.64f, 1};
 const Color WALL_SIDE{0.30f, 0.27f, 0.38f, 1};
 const Color EXIT_GREEN{0.30f, 0.88f, 0.42f, 1};
-const Color SIGHT{1.0f, 0.18f, 0.12f, 0.42f};
+const Color SIGHT_BAND{1.0f, 0.12f, 0.08f, 0.55f};  // where a hunter's rays catch
+const Color SIGHT_EDGE{1.0f, 0.62f, 0.45f, 0.22f};  // the rest of its sight angle
 const Color KEY_COLOURS[] = {{1.0f, 0.80f, 0.15f, 1},
                              {0.30f, 0.65f, 1.0f, 1},
                              {0.95f, 0.35f, 0.75f, 1},
@@ -271,7 +272,12 @@ Hunter& BuildHunter(eng::Transform& parent, const HunterDef& s, int index) {
   eng::GameObject& sight = Node("Sight", go.transform(), Vec3(0, 0.012f, 0));
   eng::GameObject& fan = Node("Fan", sight.transform());
   fan.transform().SetLocalEulerAngles(Vec3(90, 0, 0));
-  hunter._sightFan = &Draw(fan, FanMesh(s.sightAngle), ContentMaterials::Transparent(SIGHT), false);
+  hunter._sightFan =
+      &Draw(fan, FanMesh(s.sightAngle), ContentMaterials::Transparent(SIGHT_EDGE), false);
+  eng::GameObject& band = Node("CatchBand", sight.transform());
+  band.transform().SetLocalEulerAngles(Vec3(90, 0, 0));
+  hunter._catchFan =
+      &Draw(band, FanMesh(s.sightAngle / 2), ContentMaterials::Transparent(SIGHT_BAND), false);
   hunter._sight = &sight;
   hunter.SightObject = &sight;
   hunter._sightAngle = s.sightAngle;
