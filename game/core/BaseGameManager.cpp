@@ -41,6 +41,7 @@ void BaseGameManager::Win(float reportDelay, float confettiDelay) {
   }
   hasResult_ = true;
   SetGameState(GameState::Win);
+  if (LoopManager* loop = LoopManager::Singleton.Get()) loop->StageWon();
   if (confettiDelay >= 0.0f)
     Invoke(confettiDelay, [] {
       if (EffectManager* effects = EffectManager::Singleton.Get()) effects->PlayConfetti();

@@ -21,9 +21,9 @@
 #include "game/services/RewardIntegrator.h"
 #include "game/services/StoreReviewManager.h"
 
-#include "game/toolkit/DragHandler.h"
 #include "engine/input/EventSystem.h"
 #include "engine/input/Input.h"
+#include "game/toolkit/DragHandler.h"
 
 namespace mischief {
 namespace {
@@ -76,7 +76,9 @@ void LogStageStart(const StageManager& stages, int cleared, int levelNumber) {
 
 }  // namespace
 
-int LoopManager::LevelNumber() { return ClearedLevel::Value + 1; }
+int LoopManager::LevelNumber() {
+  return ClearedLevel::Value + 1;
+}
 
 void LoopManager::Awake() {
   if (Singleton && Singleton.Get() != this) {
@@ -220,7 +222,11 @@ void LoopManager::OnClickNextScene() {
     Invoke(0.1f, finish);
     return;
   }
-  _coinAnimator->OnAnimEnd().First().Delay(0.1f).Subscribe([finish](eng::Unit) { finish(); }).AddTo(*this);
+  _coinAnimator->OnAnimEnd()
+      .First()
+      .Delay(0.1f)
+      .Subscribe([finish](eng::Unit) { finish(); })
+      .AddTo(*this);
   _coinAnimator->PlayAnimation(prev, prev + clearCoinAmt);
 }
 
@@ -252,12 +258,26 @@ void LoopManager::OnClickRetryScene() {
 
 void LoopManager::OnClickRetryWithAdScene() {
   eng::Ref<LoopManager> self(this);
-  ShowReward([self] { if (self) self->OnClickRetryScene(); }, *this);
+  ShowReward(
+      [self] {
+        if (self) self->OnClickRetryScene();
+      },
+      *this);
+}
+
+void LoopManager::StageWon() {
+  wonSerial_ = stageSerial_;
+  SetShown(_SkipBtn, false);
 }
 
 void LoopManager::OnClickSkipScene() {
+  if (wonSerial_ == stageSerial_) return;  // the button is gone; a press already under way
   eng::Ref<LoopManager> self(this);
-  ShowReward([self] { if (self) self->Skip(); }, *this);
+  ShowReward(
+      [self] {
+        if (self) self->Skip();
+      },
+      *this);
 }
 
 void LoopManager::OnClickNoTnx() {
@@ -265,6 +285,10 @@ void LoopManager::OnClickNoTnx() {
 }
 
 void LoopManager::Skip() {
+  if (wonSerial_ == stageSerial_) {
+    eng::LogLine("LoopManager: ignored a skip of the won level " + std::to_string(LevelNumber()));
+    return;
+  }
   ClearLevel();
   SetShown(failerCanvas, false);
   if (_failurePanelManager) _failurePanelManager->Hide();
@@ -281,6 +305,8 @@ void LoopManager::OnFailureEnd() {
   InterstitialGate(next);
 }
 
-void LoopManager::OnClickGoToTown() { world().LoadScene("TownScene"); }
+void LoopManager::OnClickGoToTown() {
+  world().LoadScene("TownScene");
+}
 
 }  // namespace mischief

@@ -34,6 +34,30 @@ TEST_F(LoopFixture, FreshInstallShowsLevelOneAndTheFirstClearCountsPaysAndOffers
   EXPECT_EQ(Loop().levelText->text, "Level 2");
 }
 
+// From the moment a stage is won the skip button is gone, and a skip that was already under way
+// (its rewarded video playing) counts nothing: the level is counted once, with its coins.
+TEST_F(LoopFixture, AWonStageCannotBeSkipped) {
+  Config().InterstitialFirstShow.Value = 100;
+  StartGameScene();
+  Run(1.1);
+  EXPECT_TRUE(Shown("_SkipBtn"));
+  Game().Win(2.0f);
+  EXPECT_FALSE(Shown("_SkipBtn"));
+  Loop().OnClickSkipScene();
+  Loop().Skip();
+  Run(0.5);
+  EXPECT_EQ(ClearedLevel::Value, 0);
+  EXPECT_EQ(Count("level_start"), 1);
+  Run(1.6);
+  ASSERT_GT(TimeOf("clear_shown"), 0);
+  Run(7.0);
+  EXPECT_EQ(ClearedLevel::Value, 1);
+  EXPECT_EQ(TotalCoinObserver::Singleton->Coin.Value(), 50);
+  // The next level offers the skip again.
+  EXPECT_EQ(Loop().levelText->text, "Level 2");
+  EXPECT_TRUE(Shown("_SkipBtn"));
+}
+
 struct ClearTiming {
   bool rankView;
   double rankAt;  // seconds after the clear screen; < 0: never shown
@@ -128,8 +152,10 @@ TEST_F(LoopFixture, FailureChoicesCountTheLevelOrNot) {
     int counted;
   };
   // With fill 1 and a full watch the rewarded choices are granted after the video.
-  const Choice choices[] = {{"OnClickRetryScene", 0}, {"OnClickRetryWithAdScene", 0},
-                            {"OnClickSkipScene", 1}, {"OnClickNoTnx", 1}};
+  const Choice choices[] = {{"OnClickRetryScene", 0},
+                            {"OnClickRetryWithAdScene", 0},
+                            {"OnClickSkipScene", 1},
+                            {"OnClickNoTnx", 1}};
   int expected = 0;
   for (const Choice& c : choices) {
     Run(1.1);
@@ -203,8 +229,8 @@ TEST_F(LoopFixture, CoinCounterRunsUpOneStepPerLandingCoin) {
     if (!counter.text.empty() && (shown.empty() || shown.back() != counter.text))
       shown.push_back(counter.text);
   }
-  EXPECT_EQ(shown, (std::vector<std::string>{"105", "110", "115", "120", "125", "130", "135",
-                                             "140", "145", "150"}));
+  EXPECT_EQ(shown, (std::vector<std::string>{"105", "110", "115", "120", "125", "130", "135", "140",
+                                             "145", "150"}));
   EXPECT_EQ(ends, 1);
 }
 
