@@ -129,8 +129,11 @@ PatrolState Hunter::Predict(const PatrolState& from, float dt, float frame) cons
 }
 
 Animal* Hunter::Look() const {
-  const eng::Vec3 origin = transform().position() + eng::Vec3(0, EYE_HEIGHT, 0);
-  eng::Vec3 f = transform().forward();
+  return LookFrom(transform().position(), transform().forward());
+}
+
+Animal* Hunter::LookFrom(const eng::Vec3& position, eng::Vec3 f) const {
+  const eng::Vec3 origin = position + eng::Vec3(0, EYE_HEIGHT, 0);
   f.y = 0;
   if (glm::length(f) < 1e-5f) return nullptr;
   f = glm::normalize(f);

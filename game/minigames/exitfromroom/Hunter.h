@@ -86,6 +86,8 @@ class Hunter final : public eng::Component {
   static void CatchBand(int sightAngle, int& lo, int& hi);
   // The animal the sight sees now, if any (does not catch).
   Animal* Look() const;
+  // The same from another place and facing (to ask what another moment of the patrol would see).
+  Animal* LookFrom(const eng::Vec3& position, eng::Vec3 forward) const;
   eng::GameObject* DroppedCage() const { return cage_.Get(); }
 
  protected:

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <ostream>
+
 #include "LoopFixture.h"
 #include "game/core/CoinAnimator.h"
 #include "game/core/FailurePanelManager.h"
@@ -63,6 +65,10 @@ struct ClearTiming {
   double rankAt;  // seconds after the clear screen; < 0: never shown
   double nextAt;
 };
+// Test output names the case, not its bytes.
+void PrintTo(const ClearTiming& c, std::ostream* os) {
+  *os << "rank view " << (c.rankView ? "on" : "off");
+}
 
 class ClearTimingTest : public LoopFixture, public ::testing::WithParamInterface<ClearTiming> {};
 

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <ostream>
 #include <set>
 #include <string>
 #include <utility>
@@ -35,6 +36,10 @@ struct VariantCase {
   int target, player;
   int shownTarget, shownPlayer;  // the variants that must be the visible ones
 };
+// Test output names the case, not its bytes.
+void PrintTo(const VariantCase& c, std::ostream* os) {
+  *os << "target " << c.target << ", player " << c.player;
+}
 
 class ButtSlapVariants : public ButtSlapFixture,
                          public ::testing::WithParamInterface<VariantCase> {};

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <ostream>
 #include <string>
 
 #include "DigHoleFixture.h"
@@ -141,6 +142,10 @@ struct RewardCase {
   bool rewardOn;
   bool lastIsFree;
 };
+// Test output names the case, not its bytes.
+void PrintTo(const RewardCase& c, std::ostream* os) {
+  *os << "MinigameReward " << (c.rewardOn ? "on" : "off");
+}
 class DigHoleRewardFlag : public DigHolePut, public ::testing::WithParamInterface<RewardCase> {};
 
 // Only the last item can cost a video, and only while MinigameReward is on.

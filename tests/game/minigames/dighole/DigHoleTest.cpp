@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <ostream>
 #include <set>
 #include <string>
 
@@ -29,6 +30,10 @@ struct VictimCase {
   int target;
   int shown;  // the victim that must be the visible one
 };
+// Test output names the case, not its bytes.
+void PrintTo(const VictimCase& c, std::ostream* os) {
+  *os << "target " << c.target;
+}
 class DigHoleVictims : public DigHoleFixture, public ::testing::WithParamInterface<VictimCase> {};
 
 TEST_P(DigHoleVictims, ExactlyTheChosenVictimIsShown) {

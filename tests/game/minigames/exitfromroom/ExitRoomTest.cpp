@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -16,8 +17,6 @@
 
 namespace mischief::exitfromroom::testing {
 namespace {
-
-constexpr double FRAME = 1.0 / 60.0;
 
 // A plain room: the line at the bottom facing up, the exit at the top, plus `extra` fields.
 std::string Room(const std::string& animals, const std::string& extra = "",
@@ -81,6 +80,10 @@ struct SightCase {
   bool wall;              // a wall between
   bool caught;
 };
+// Test output names the case, not its bytes.
+void PrintTo(const SightCase& c, std::ostream* os) {
+  *os << c.name;
+}
 
 class HunterSight : public ExitRoomFixture, public ::testing::WithParamInterface<SightCase> {};
 

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <ostream>
 #include <set>
 #include <string>
 
@@ -56,6 +57,10 @@ struct BadRoom {
   std::string json;
   std::string field;  // named in the error
 };
+// Test output names the case, not its bytes.
+void PrintTo(const BadRoom& c, std::ostream* os) {
+  *os << c.what;
+}
 
 const std::string HEAD = R"("size": [2, 3], "line": {"at": [0, -1], "animals": ["Dog"]})";
 

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <ostream>
 #include <set>
 #include <string>
 
@@ -337,6 +338,10 @@ struct BadLayout {
   PrinterLayout layout;
   const char* complaint;  // part of the log line
 };
+// Test output names the case, not its bytes.
+void PrintTo(const BadLayout& c, std::ostream* os) {
+  *os << c.name;
+}
 
 class PrinterBadTemplate : public PrinterFixture,
                            public ::testing::WithParamInterface<BadLayout> {};
