@@ -124,11 +124,10 @@ TEST_F(DigHoleGame, DigPhaseEndsOnTheFirstTouchAfterMoreThan15CellsAnd40Attempts
   ASSERT_EQ(g.gamephase, Phase::Put);
   EXPECT_LT(g.currentPhaseTime, 0.1f);  // restarted for the put phase
   // It ended on the touch that made both counts pass, not the one before and not by the timer.
-  EXPECT_GT(static_cast<int>(g.digPositions.size()), DigHoleGameManager::CELLS_TO_DIG);
-  EXPECT_GT(g.digAttempt, DigHoleGameManager::ATTEMPTS_TO_DIG);
-  EXPECT_TRUE(cellsBefore <= DigHoleGameManager::CELLS_TO_DIG ||
-              attemptsBefore <= DigHoleGameManager::ATTEMPTS_TO_DIG);
-  EXPECT_LT(Since() - (StateAt("Playing") - created), DigHoleGameManager::DIG_PHASE_SECONDS);
+  EXPECT_GT(static_cast<int>(g.digPositions.size()), 15);
+  EXPECT_GT(g.digAttempt, 40);
+  EXPECT_TRUE(cellsBefore <= 15 || attemptsBefore <= 40);
+  EXPECT_LT(Since() - (StateAt("Playing") - created), 5.0);
   EXPECT_EQ(g.gameState(), GameState::Transition);
   EXPECT_TRUE(Ui().buttonRoot->activeSelf());
   EXPECT_FALSE(g.markerRing->activeSelf());
@@ -157,17 +156,17 @@ TEST_F(DigHoleGame, RubbingOnlyTheOuterRingEndsDiggingOnlyByTheTimer) {
   }
   EXPECT_EQ(g.gamephase, Phase::Dig);
   EXPECT_TRUE(g.digPositions.empty());
-  EXPECT_GT(g.digAttempt, DigHoleGameManager::ATTEMPTS_TO_DIG * 5 / 2);
+  EXPECT_GT(g.digAttempt, 100);
   // A dirt burst per cooldown at most: about 4.9 s / 0.2 s of them.
   EXPECT_NEAR(bursts, 4.9 / g.digCooldown, 2.0);
   ASSERT_FALSE(g.digPosition->children().empty());
   const eng::Transform* burst = g.digPosition->children().back();
-  EXPECT_NEAR(burst->position().y, g.HoleCentre().y - DigHoleGameManager::BURST_DROP, 1e-4f);
+  EXPECT_NEAR(burst->position().y, g.HoleCentre().y - 0.3f, 1e-4f);
   // Past 5 s without a touch nothing happens: the test runs on dig touches only.
   Lift();
   RunFor(0.6);
   EXPECT_EQ(g.gamephase, Phase::Dig);
-  EXPECT_GT(g.currentPhaseTime, DigHoleGameManager::DIG_PHASE_SECONDS);
+  EXPECT_GT(g.currentPhaseTime, 5.0);
   TouchAt(eng::Vec3(ring, 0, 0));
   Frame();
   EXPECT_EQ(g.gamephase, Phase::Put);
@@ -253,7 +252,7 @@ TEST_F(DigHoleGame, DefaultRadiusLeavesOnlyTheTimer) {
   }
   EXPECT_EQ(g.gamephase, Phase::Put);
   EXPECT_EQ(g.digPositions, (std::vector<std::pair<int, int>>{{0, 0}}));
-  EXPECT_NEAR(world.clock.Time() - start, DigHoleGameManager::DIG_PHASE_SECONDS, 3 * FRAME);
+  EXPECT_NEAR(world.clock.Time() - start, 5.0, 3 * FRAME);
 }
 
 TEST_F(DigHoleGame, TheBotDigsPutsBuriesAndWins) {
@@ -296,7 +295,7 @@ TEST_F(DigHoleGame, BuryingCoversTheHoleAndThePrankWinsAfterTheDelays) {
   EXPECT_FALSE(g.buryAnimator->gameObject().activeSelf());
   // The leaves come 1 s after Next, the end scene 2 s after that, the prank 0.5 s later.
   while (!g.buryAnimator->gameObject().activeSelf() && world.clock.Time() < next + 5) Frame();
-  EXPECT_NEAR(world.clock.Time() - next, DigHoleGameManager::BURY_START_WAIT, 3 * FRAME);
+  EXPECT_NEAR(world.clock.Time() - next, 1.0, 3 * FRAME);
   while (g.digPosition->gameObject().activeSelf() && world.clock.Time() < next + 6) Frame();
   EXPECT_NEAR(world.clock.Time() - next, 3.0, 3 * FRAME);
   EXPECT_FALSE(Ui().buttonRoot->activeSelf());
@@ -313,8 +312,7 @@ TEST_F(DigHoleGame, BuryingCoversTheHoleAndThePrankWinsAfterTheDelays) {
   EXPECT_GT(freed, 50);
   const double won = world.clock.Time();
   while (Count("clear_shown") == 0 && world.clock.Time() < won + 5) Frame();
-  EXPECT_NEAR(TimeOf("clear_shown") - won, g.winDelay + DigHoleGameManager::CLEAR_REPORT_DELAY,
-              3 * FRAME);
+  EXPECT_NEAR(TimeOf("clear_shown") - won, g.winDelay + 1.0, 3 * FRAME);
 }
 
 TEST_F(DigHoleGame, WinningTwiceReportsTheClearOnce) {
@@ -325,8 +323,7 @@ TEST_F(DigHoleGame, WinningTwiceReportsTheClearOnce) {
   Game().WinGame(0.0f);
   RunFor(3.0);
   EXPECT_EQ(Count("clear_shown"), 1);
-  EXPECT_NEAR(TimeOf("clear_shown") - StateAt("Win"), 0.5 + DigHoleGameManager::CLEAR_REPORT_DELAY,
-              3 * FRAME);
+  EXPECT_NEAR(TimeOf("clear_shown") - StateAt("Win"), 0.5 + 1.0, 3 * FRAME);
 }
 
 // A body reached through several colliders of its own and as their parent is pushed once.

@@ -51,7 +51,7 @@ class PrinterFixture : public mischief::testing::MiniGameFixture {
   void StartPlaying() {
     ASSERT_TRUE(RunUntil([this] { return Game().IsPlaying(); }, 5.0));
     // The loose cartridges finish growing in.
-    world.RunFor(PrinterGameManager::POP_DELAY + PrinterGameManager::POP_SECONDS + 0.05);
+    world.RunFor(0.3 + 0.5 + 0.05);
   }
 
   eng::Vec2 ScreenOf(const eng::Vec3& p) {
