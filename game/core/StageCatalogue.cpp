@@ -43,7 +43,7 @@ json ParseFile(const std::string& path, eng::FileOps& fs) {
   if (!text) throw CatalogueError(path, -1, "", "file not found");
   try {
     return json::parse(*text);
-  } catch (const json::parse_error& e) {
+  } catch (const json::exception& e) {  // a syntax error, or a number out of range
     throw CatalogueError(path, -1, "", std::string("not valid JSON: ") + e.what());
   }
 }

@@ -237,7 +237,7 @@ RoomLayout ParseRoomLayout(const std::string& jsonText, const std::string& file)
   json j;
   try {
     j = json::parse(jsonText);
-  } catch (const json::parse_error& e) {
+  } catch (const json::exception& e) {  // a syntax error, or a number out of range
     throw RoomLayoutError(file, "", std::string("not valid JSON: ") + e.what());
   }
   Reader r{file, {}};

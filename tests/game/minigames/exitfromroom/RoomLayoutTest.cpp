@@ -81,7 +81,8 @@ TEST_P(RoomLayoutErrors, NameTheFileAndTheField) {
 INSTANTIATE_TEST_SUITE_P(
     Cases, RoomLayoutErrors,
     ::testing::Values(
-        BadRoom{"not json", "{", ""}, BadRoom{"no exit", "{" + HEAD + "}", "exit"},
+        BadRoom{"not json", "{", ""}, BadRoom{"a number too large", "8e6666", ""},
+        BadRoom{"no exit", "{" + HEAD + "}", "exit"},
         BadRoom{"unknown field", "{" + HEAD + R"(, "exit": [0, 1.5, 0.5, 0.3], "lava": 1})",
                 "lava"},
         BadRoom{"no animals", R"({"size": [2, 3], "line": {"at": [0, -1], "animals": []},
