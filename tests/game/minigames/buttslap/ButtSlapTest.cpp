@@ -108,6 +108,9 @@ TEST_F(ButtSlapGame, OpeningWalksUpThenPlaysWithTheGaugeSwinging) {
   EXPECT_NEAR(g.timer->progress, std::sin(g.timer->time), 1e-5f);
 
   // The walk-up ends 2 s after it began, this far behind the victim.
+  RunUntil(0.1 + 1.8);
+  EXPECT_GT(std::abs(g.playerRoot->position().x - (g.victimRoot->position().x - 0.68f)), 2e-3f)
+      << "the walk-up ended early";
   RunUntil(0.1 + 2.0 + FRAME);
   EXPECT_NEAR(g.playerRoot->position().x, g.victimRoot->position().x - 0.68f, 1e-3f);
   EXPECT_EQ(g.gameState(), GameState::Playing);  // nothing happens without a tap
@@ -173,7 +176,13 @@ TEST_F(ButtSlapGame, PressAndReleaseSlapsAndReportsTheClearOnce) {
   const float runFrom = g.playerRoot->position().x;
 
   Tap();  // taps during the slap change nothing
-  world.RunFor(1.5 - 2 * FRAME - 3 * FRAME);
+  // The victim turns angry 0.7 s after the hit, in 0.5 s.
+  const float victimYaw = Yaw(*g.victimRoot);
+  world.RunFor(0.65);
+  EXPECT_NEAR(Yaw(*g.victimRoot), victimYaw, 0.5f);
+  world.RunFor(0.6);
+  EXPECT_NEAR(Yaw(*g.victimRoot), 145.0f, 0.5f);
+  world.RunFor(1.5 - 1.25 - 2 * FRAME - 3 * FRAME);
   EXPECT_EQ(g.gameState(), GameState::PreGameOver);
   world.RunFor(3 * FRAME);
   EXPECT_EQ(g.gameState(), GameState::Win);
@@ -181,8 +190,13 @@ TEST_F(ButtSlapGame, PressAndReleaseSlapsAndReportsTheClearOnce) {
   EXPECT_NEAR(g.playerRoot->position().x, runFrom + 2.0f, 1e-3f);
   world.Frame();  // the win sequence's zero wait ends on the next frame
   EXPECT_TRUE(EffectManager::Singleton->_confettis[0]->IsPlaying());
+  // The player turns to cheer in 0.7 s.
+  world.RunFor(0.5);
+  EXPECT_GT(std::abs(Yaw(*g.playerRoot) + 90.0f), 1.0f);
+  world.RunFor(0.25);
+  EXPECT_NEAR(Yaw(*g.playerRoot), -90.0f, 0.5f);
 
-  world.RunFor(1.5);
+  world.RunFor(1.5 - 0.75);
   EXPECT_NEAR(TimeOf("clear_shown") - StateAt("Win"), 1.0, 1.5 * FRAME);
   EXPECT_EQ(Count("clear_shown"), 1);
   EXPECT_EQ(g.timer->progress, frozen);  // the needle stayed where the tap left it

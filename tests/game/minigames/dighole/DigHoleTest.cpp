@@ -213,6 +213,21 @@ TEST_F(DigHoleGame, RingTouchesPaintWithHalfTheBrushOfANewCell) {
 
 // Cells are a quarter unit wide, truncated toward zero, so the ones either side of an axis
 // share index 0; only touches inside the hole dig a cell, each cell once.
+// The dig phase needs more than 15 cells and more than 40 touches: 16 cells in 16 touches are not
+// enough, and neither are 40 touches; the 41st ends it.
+TEST_F(DigHoleGame, BothCountsMustPassToEndTheDigPhase) {
+  StartWith();
+  RunToDig();
+  DigHoleGameManager& g = Game();
+  g.digRadius = 10.0f;  // room for sixteen cells
+  for (int i = 0; i < 16; ++i) g.DigAtPos(0.3f * static_cast<float>(i), 0.0f, true);
+  EXPECT_EQ(g.digPositions.size(), 16u);
+  while (g.digAttempt < 40) g.DigAtPos(0.0f, 0.0f, true);
+  EXPECT_EQ(g.gamephase, Phase::Dig);
+  g.DigAtPos(0.0f, 0.0f, true);
+  EXPECT_EQ(g.gamephase, Phase::Put);
+}
+
 TEST_F(DigHoleGame, DigAtPosCellsAndCounts) {
   StartWith();
   RunToDig();
@@ -353,7 +368,9 @@ TEST_F(DigHoleGame, TheBlastPushesEachBodyOnce) {
   EXPECT_FALSE(multi.isKinematic());
   RunFor(0.05);
   const float a = glm::length(single.velocity()), b = glm::length(multi.velocity());
-  EXPECT_GT(a, 1.0f);
+  // Force 10 from 0.8 below the hole centre, lifted by 0.2, fading to nothing 3 away: the body
+  // 1.7 from that point (mass 1) takes 10 x (1 - 1.7 / 3).
+  EXPECT_NEAR(a, 10.0f * (1.0f - 1.7f / 3.0f) / single.mass(), 0.05f);
   EXPECT_NEAR(b, a, 0.05f * a);
 }
 

@@ -58,7 +58,8 @@ TEST_F(ExitRoom, FollowersKeepTheirSpacingOnTheTrail) {
   const auto& q = Player().AnimalQueue();
   for (size_t i = 1; i < q.size(); ++i) {
     const float d = glm::length(q[i - 1]->transform().position() - q[i]->transform().position());
-    const float want = std::sqrt(Player().GetInterval(q[i]->Size()));
+    // The squared gap is the interval: half the animal's size plus 0.005.
+    const float want = std::sqrt(q[i]->Size() * 0.5f + 0.005f);
     EXPECT_NEAR(d, want, 0.03f) << i;
     EXPECT_LT(q[i]->transform().position().z, q[i - 1]->transform().position().z);
   }
@@ -198,6 +199,7 @@ TEST_F(ExitRoom, ACatchLosesTheStageOnceEvenWithAnimalsLeft) {
   world.RunFor(1.0);
   EXPECT_EQ(Count("exit_room_caught"), 1);
   EXPECT_EQ(Count("fail_shown"), 1);
+  EXPECT_NEAR(TimeOf("fail_shown") - StateAt("GameOver"), 0.5, 1.5 / 60);
   EXPECT_EQ(Count("clear_shown"), 0);
 }
 
@@ -212,6 +214,7 @@ TEST_F(ExitRoom, TheExitWinsOnceAndNothingCountsAfterIt) {
   EXPECT_TRUE(Game()._goal->isAlreadyGoaled);
   world.RunFor(6.0);
   EXPECT_EQ(Count("clear_shown"), 1);
+  EXPECT_NEAR(TimeOf("clear_shown") - StateAt("Win"), 0.5, 1.5 / 60);
   EXPECT_EQ(Count("exit_room_caught"), 0);
   EXPECT_EQ(Count("fail_shown"), 0);
 }
@@ -256,6 +259,10 @@ TEST_F(ExitRoom, TheKeyOpensItsOwnDoorOnly) {
   DriveTo({0.0f, 0.3f}, 3.0);
   EXPECT_TRUE(near.IsOpen);
   EXPECT_FALSE(near._col->enabled());
+  // The panel sinks evenly, 0.5 in 1 s.
+  const float sinking = near._doorBody->localPosition().y;
+  world.RunFor(0.3);
+  EXPECT_NEAR(near._doorBody->localPosition().y - sinking, -0.15f, 0.02f);
   world.RunFor(1.2);
   EXPECT_NEAR(near._doorBody->localPosition().y, panelY - 0.5f, 1e-3f);
   EXPECT_GT(HeadAt().z, 0.1f);  // through
@@ -398,7 +405,16 @@ TEST_F(ExitRoom, AnOpenedCageSendsItsAnimalToTheTailOnce) {
   Animal& pig = *cage.CapturedAnimal();
   EXPECT_EQ(pig.place, AnimalPlace::Caged);
   EXPECT_FALSE(pig._collider->enabled());
+  double openedAt = -1;
+  cage.OnOpen.Subscribe([&](Animal*) { openedAt = world.clock.Time(); });
   EXPECT_TRUE(DriveTo({0.0f, -0.65f}, 3.0));
+  // The freed animal hops to the tail for 0.6 s.
+  ASSERT_GE(openedAt, 0.0);
+  RunUntil([&] { return world.clock.Time() >= openedAt + 0.3; });
+  for (auto& r : cage._renderers) EXPECT_TRUE(r->gameObject().activeSelf());
+  RunUntil([&] { return world.clock.Time() >= openedAt + 0.45; });
+  EXPECT_NE(pig.place, AnimalPlace::InLine);
+  for (auto& r : cage._renderers) EXPECT_FALSE(r->gameObject().activeSelf());  // gone after 0.4 s
   // The shrinking pickup came first on the way.
   EXPECT_TRUE(Player().isSmall);
   EXPECT_FLOAT_EQ(Player().sizeRate, 0.6f);

@@ -36,6 +36,21 @@ TEST(RoomLayout, ShippedRoomsLoadAndTogetherUseEveryElement) {
   EXPECT_TRUE(turns && walks && still);
 }
 
+// The rooms are played in file order and ask more of the player as they go: each has at least as
+// many hunters, cages, doors, switches, currents and pickups as the one before, the last the most.
+TEST(RoomLayout, ShippedRoomsAskMoreAsTheyGo) {
+  const std::vector<std::string> names = RoomRegistry::LoadFolder(ROOMS);
+  std::vector<size_t> asks;
+  for (const std::string& n : names) {
+    const RoomLayout r = LoadRoomLayout(ROOMS + "/" + n + ".json");
+    asks.push_back(r.hunters.size() + r.cages.size() + r.doors.size() + r.pushers.size() +
+                   r.pitfalls.size() + r.currents.size() + r.shrinks.size());
+  }
+  ASSERT_GE(asks.size(), 6u);
+  for (size_t i = 1; i < asks.size(); ++i) EXPECT_GE(asks[i], asks[i - 1]) << names[i];
+  EXPECT_GT(asks.back(), asks[asks.size() - 2]);
+}
+
 TEST(RoomLayout, TheCatalogueHasAnEntryForEveryShippedRoom) {
   RegisterAllKinds();
   const StageCatalogue c =

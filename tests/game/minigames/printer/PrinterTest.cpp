@@ -91,8 +91,12 @@ TEST_F(PrinterGame, SetsUpColoursTraysAndSpotsThenOpensIntoPlay) {
   EXPECT_EQ(g.gamePhase, GamePhase::PlaceInk);
   EXPECT_TRUE(g.inkDragger->enabled());
   EXPECT_TRUE(g.tubeDragger->enabled());
-  RunUntil(PLAYING_AT + 0.85);
+  // The camera closes in by 2 in 0.3 s.
+  RunUntil(PLAYING_AT + 0.2);
+  EXPECT_FALSE(Near(g.mainCam->transform().position(), cam0 + forward * 2.0f));
+  RunUntil(PLAYING_AT + 0.3 + 2 * FRAME);
   EXPECT_TRUE(Near(g.mainCam->transform().position(), cam0 + forward * 2.0f));
+  RunUntil(PLAYING_AT + 0.85);
   for (InkCartridge* c : Loose()) EXPECT_TRUE(Near(c->transform().localScale(), eng::Vec3(1)));
 }
 
@@ -233,7 +237,10 @@ TEST_F(PrinterGame, AllTubesOnTheirOwnColoursPrintAndClear) {
 
   // The rack leaves 2 s after the win; the photo prints at 2.5 s; the clear report comes
   // 5.2 s after the win.
+  RunUntil([&] { return world.clock.Time() >= won + 1.9; });
+  EXPECT_NEAR(g.inkTubeContainer->position().y, 0.0f, 1e-4f);  // still down
   RunUntil([&] { return world.clock.Time() >= won + 2.5 + 0.1; });
+  EXPECT_NEAR(g.inkTubeContainer->position().y, 10.0f, 1e-3f);
   EXPECT_TRUE(g.PrinterAnim->GetCurrentStateInfo().IsName("Print") ||
               g.PrinterAnim->GetNextStateInfo().IsName("Print"));
   EXPECT_GT(g.inkTubeContainer->position().y, 0.0f + 1.0f);
