@@ -36,12 +36,12 @@ endfunction()
 # Declares a test executable that draws on SDL's offscreen driver (EGL + llvmpipe, no X server),
 # registered with CTest under the "render" label. DEFINITIONS are compile definitions, such as
 # the folder its images are written to. LOOK marks tests that only write pictures for a person
-# to look at (they assert nothing): they get the "look" label too, which ./test leaves out.
+# to look at (they assert nothing): their label is "look" instead, which ./test leaves out.
 function(mischief_render_test name)
   cmake_parse_arguments(ARG "LOOK" "" "SOURCES;DEPS;DEFINITIONS" ${ARGN})
-  set(labels "render")
+  set(label "render")
   if(ARG_LOOK)
-    list(APPEND labels "look")
+    set(label "look")
   endif()
   add_executable(${name} ${ARG_SOURCES})
   target_link_libraries(${name} PRIVATE ${ARG_DEPS} eng_platform GTest::gtest GTest::gtest_main)
@@ -49,7 +49,7 @@ function(mischief_render_test name)
     target_compile_definitions(${name} PRIVATE ${ARG_DEFINITIONS})
   endif()
   gtest_discover_tests(${name} DISCOVERY_TIMEOUT 60
-    PROPERTIES LABELS "${labels}"
+    PROPERTIES LABELS "${label}"
     ENVIRONMENT "SDL_VIDEODRIVER=offscreen;SDL_AUDIODRIVER=dummy;ASAN_OPTIONS=detect_leaks=0")
 endfunction()
 
