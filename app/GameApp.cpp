@@ -31,6 +31,7 @@
 #include "game/services/AnalyticsStandIn.h"
 #include "game/services/AttributionManager.h"
 #include "game/services/EventSender.h"
+#include "game/services/MainThreadDispatcher.h"
 #include "game/services/ServiceKeys.h"
 
 namespace mischief {
@@ -54,7 +55,13 @@ void ApplyContentFilters(const Options& options) {
       throw ContentError{"--kind: unknown kind '" + options.kind +
                          "'; valid kinds: " + (valid.empty() ? "(none in this build)" : valid)};
     }
-    std::erase_if(catalogue.stages, [&](const StageData& s) { return s._type != *kind; });
+    std::vector<StageData> kept;
+    for (size_t i = 0; i < catalogue.stages.size(); ++i) {
+      if (catalogue.stages[i]._type != *kind) continue;
+      kept.push_back(catalogue.stages[i]);
+      catalogue.entryNumbers.push_back(static_cast<int>(i));
+    }
+    catalogue.stages = std::move(kept);
     if (catalogue.stages.empty())
       throw ContentError{"--kind: the catalogue has no entry of kind " + options.kind};
     // The stage order list indexes the whole catalogue; one kind plays its entries in turn.
@@ -64,7 +71,10 @@ void ApplyContentFilters(const Options& options) {
     if (*options.entry >= static_cast<int>(catalogue.stages.size()))
       throw ContentError{"--entry: the catalogue has " + std::to_string(catalogue.stages.size()) +
                          " entries, no entry " + std::to_string(*options.entry)};
-    catalogue.debugStage = catalogue.stages[static_cast<size_t>(*options.entry)];
+    const size_t entry = static_cast<size_t>(*options.entry);
+    catalogue.debugStage = catalogue.stages[entry];
+    catalogue.debugStageEntry =
+        catalogue.entryNumbers.empty() ? *options.entry : catalogue.entryNumbers[entry];
   }
   GameContent::Set(std::move(catalogue));
 }
@@ -158,6 +168,11 @@ int RunGame(const Options& options) {
     const bool fixed = !windowed || recording;
     world.clock.mode = fixed ? eng::Clock::Mode::Fixed : eng::Clock::Mode::RealTime;
     CreateGameSystems(world);
+    // A run off the window goes faster than the wall clock: each frame waits for the outside
+    // answers it expects, so they land on the same frame every time (a replay's own recorded
+    // frames overrule this).
+    MainThreadDispatcher::Of(world)->SetAnswerPacing(windowed ? AnswerPacing::AsTheyCome
+                                                              : AnswerPacing::Awaited);
     eng::Renderer renderer;
     if (window.hasGL() && !renderer.Init(&error)) {
       std::fprintf(stderr, "mischief: %s\n", error.c_str());

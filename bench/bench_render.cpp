@@ -7,6 +7,7 @@
 
 #include "engine/platform/Window.h"
 #include "engine/render/Billboards.h"
+#include "engine/render/MeshSlicer.h"
 #include "engine/render/Light.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/Primitives.h"
@@ -132,3 +133,13 @@ BENCHMARK(BM_RenderBusyFrame)
     ->MinTime(1.0);
 
 }  // namespace
+
+// One cut of a bill-sized box (the shredder cuts one per touching bill).
+static void BM_SliceBox(benchmark::State& state) {
+  auto box = eng::Primitives::Box(eng::Vec3(1.6f, 0.02f, 0.8f));
+  for (auto _ : state) {
+    auto cut = eng::SliceMesh(*box, eng::Vec3(0.1f, 0, 0), eng::Vec3(1, 0, 0));
+    benchmark::DoNotOptimize(cut);
+  }
+}
+BENCHMARK(BM_SliceBox);

@@ -148,11 +148,13 @@ bool KeyValueStore::Save() {
     fs_.CreateDirectories(dir);
     fs_.Write(tmp, text);
     fs_.SyncFile(tmp);
-    if (fs_.Exists(path_)) {
-      fs_.Remove(bak);
-      fs_.Link(path_, bak);
-    }
     fs_.Rename(tmp, path_);
+    fs_.SyncDir(dir);
+    // The backup is a copy of its own (a link would share the file's damage) of what was just
+    // saved, so a damaged file is recovered at the last save, not the one before.
+    fs_.Write(tmp, text);
+    fs_.SyncFile(tmp);
+    fs_.Rename(tmp, bak);
     fs_.SyncDir(dir);
     return true;
   } catch (const std::exception& e) {

@@ -14,11 +14,11 @@ enum class StoreValueType { Int, Float, Bool, String };
 
 // A persistent map from string keys to typed values (32-bit int, float, bool, string), kept as one
 // JSON object in one file. Load reads the file once; reads come from memory; Save writes the whole
-// document crash-safely:
-//   <file>.tmp written and flushed -> the current file linked as <file>.bak -> <file>.tmp renamed
-//   over <file> -> the directory flushed.
+// document crash-safely, twice:
+//   <file>.tmp written and flushed -> renamed over <file> -> the directory flushed -> the same
+//   again for <file>.bak.
 // A crash at any step leaves <file> (or, before the first save, nothing) holding the old or the
-// new document, and <file>.bak the one before.
+// new document, and <file>.bak the old or the new one too: the backup holds the last good save.
 //
 // A damaged file (unreadable, truncated, not JSON, not an object, a value that is not one of the
 // four types, or a value whose type differs from the schema) is recovered from <file>.bak; when

@@ -9,8 +9,9 @@
 #include "game/automation/EventLog.h"
 #include "game/automation/ReferenceSpace.h"
 #include "game/automation/UiDump.h"
-#include "game/services/AdNetworkStandIn.h"
 #include "game/core/SceneServices.h"
+#include "game/services/AdNetworkStandIn.h"
+#include "game/services/MainThreadDispatcher.h"
 
 namespace mischief {
 namespace {
@@ -56,6 +57,13 @@ ScriptStep PointerStep(eng::PointerAction action) {
 AutomationSession::AutomationSession(eng::World& world)
     : world_(world), autoplay_(world, [this](const eng::PointerEvent& e) { Inject(e); }) {
   listenerId_ = EventLog::Get().AddListener([this](const nlohmann::json& e) {
+    // The frame an outside answer came in on, so the replay lets it in on the same one.
+    if (recorder_.IsOpen() && e.value("ev", "") == "answer") {
+      ScriptStep step;
+      step.action = StepAction::Answer;
+      step.what = e.value("what", "");
+      Record(step);
+    }
     if (!script_ || index_ >= script_->steps.size() || phase_ != Phase::Waiting) return;
     const ScriptStep& step = script_->steps[index_];
     if (!step.on.empty() && !step.tick && e.value("ev", "") == step.on) eventSeen_ = true;
@@ -67,6 +75,9 @@ AutomationSession::~AutomationSession() {
 }
 
 void AutomationSession::SetScript(InputScript script) {
+  // A recording that says when outside answers came in lets them in then and at no other frame.
+  if (script.PacesAnswers())
+    MainThreadDispatcher::Of(world_)->SetAnswerPacing(AnswerPacing::Scripted);
   script_ = std::move(script);
   index_ = 0;
   Arm();
@@ -169,6 +180,7 @@ bool AutomationSession::Execute(ScriptStep& step, bool first) {
           Record(step);  // fails the same way on replay, so the log repeats
           return true;
         }
+        autoplay_.LiftFinger();  // a bot holding the screen lets go for the press
         Inject(eng::PointerEvent{0, eng::PointerAction::Down, *pressPoint_});
         return false;
       }
@@ -194,6 +206,9 @@ bool AutomationSession::Execute(ScriptStep& step, bool first) {
     case StepAction::Quit:
       quitRequested_ = true;
       quitReason_ = step.reason;
+      return true;
+    case StepAction::Answer:
+      MainThreadDispatcher::Of(world_)->ReleaseAnswer();
       return true;
   }
   return true;

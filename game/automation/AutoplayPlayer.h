@@ -34,6 +34,8 @@ class AutoplayPlayer {
   AutoplayPlayer& operator=(const AutoplayPlayer&) = delete;
 
   void SetOn(bool on);
+  // Lets go of the screen (a scripted press takes the finger: one finger cannot do both).
+  void LiftFinger() { Release(); }
   bool On() const { return on_; }
   // Once before every frame.
   void Step();

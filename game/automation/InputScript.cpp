@@ -31,6 +31,7 @@ const std::vector<ActionInfo>& Actions() {
       {StepAction::Foreground, "foreground", {}},
       {StepAction::Screenshot, "screenshot", {"file"}},
       {StepAction::Quit, "quit", {"reason"}},
+      {StepAction::Answer, "answer", {"what"}},
   };
   return actions;
 }
@@ -158,6 +159,9 @@ ScriptStep ParseStep(const LineContext& ctx, const nlohmann::json& j) {
     case StepAction::Quit:
       if (j.contains("reason")) step.reason = String(ctx, j, "reason");
       break;
+    case StepAction::Answer:
+      if (j.contains("what")) step.what = String(ctx, j, "what");
+      break;
     case StepAction::DumpUi:
     case StepAction::Background:
     case StepAction::Foreground:
@@ -186,6 +190,12 @@ const char* StepActionName(StepAction action) {
 bool InputScript::NeedsScreenshots() const {
   for (const ScriptStep& s : steps)
     if (s.action == StepAction::Screenshot) return true;
+  return false;
+}
+
+bool InputScript::PacesAnswers() const {
+  for (const ScriptStep& s : steps)
+    if (s.action == StepAction::Answer) return true;
   return false;
 }
 
@@ -260,6 +270,9 @@ nlohmann::json StepToJson(const ScriptStep& step) {
       break;
     case StepAction::Quit:
       j["reason"] = step.reason;
+      break;
+    case StepAction::Answer:
+      if (!step.what.empty()) j["what"] = step.what;
       break;
     case StepAction::DumpUi:
     case StepAction::Background:

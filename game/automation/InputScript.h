@@ -26,6 +26,7 @@ enum class StepAction {
   Foreground,
   Screenshot,
   Quit,
+  Answer,
 };
 
 const char* StepActionName(StepAction action);
@@ -38,6 +39,8 @@ const char* StepActionName(StepAction action);
 //    this value; recordings carry it so replays land on the very same frames. It overrides `at`.
 // `delay` then waits that many more session seconds (which, unlike game time, also pass while the
 // clock is stopped: in the background, behind an ad).
+// `answer` steps are written by the recorder: the frame on which the answer to an outside request
+// (the remote configuration) came in, so a replay lets it in on the same frame.
 struct ScriptStep {
   int line = 0;
   std::optional<double> at;
@@ -53,12 +56,15 @@ struct ScriptStep {
   bool autoplayOn = true;       // autoplay
   std::string file;             // screenshot
   std::string reason = "quit";  // quit (recordings keep the original end reason)
+  std::string what;             // answer: the outside request whose answer comes in here
 };
 
 struct InputScript {
   std::string fileName;
   std::vector<ScriptStep> steps;
   bool NeedsScreenshots() const;
+  // Holds answer steps: outside answers come in only on their recorded frames.
+  bool PacesAnswers() const;
 };
 
 // A malformed script or one that cannot be read. The message names the file, the line and the

@@ -3,6 +3,7 @@
 #include <typeindex>
 #include "engine/render/RenderSettings.h"
 #include "engine/scene/Log.h"
+#include "engine/scene/SaturatingInt.h"
 #include "engine/scene/World.h"
 #include "game/automation/EventLog.h"
 #include "game/core/EffectManager.h"
@@ -27,6 +28,10 @@ void BaseGameManager::SetGameState(GameState state) {
   if (_gameState == state) return;
   _gameState = state;
   LogEvent("state", {{"kind", KindName()}, {"state", GameStateName(state)}});
+  // From the win on the level loop offers no skip (a kind may enter Win before its Win call, to
+  // play its prank first).
+  LoopManager* loop = LoopManager::Singleton.Get();
+  if (state == GameState::Win && loop) loop->StageWon();
 }
 
 std::string BaseGameManager::KindName() const {
@@ -41,7 +46,6 @@ void BaseGameManager::Win(float reportDelay, float confettiDelay) {
   }
   hasResult_ = true;
   SetGameState(GameState::Win);
-  if (LoopManager* loop = LoopManager::Singleton.Get()) loop->StageWon();
   if (confettiDelay >= 0.0f)
     Invoke(confettiDelay, [] {
       if (EffectManager* effects = EffectManager::Singleton.Get()) effects->PlayConfetti();
@@ -113,7 +117,7 @@ void BaseGameManager::FailerCanvasShow() {
 }
 
 void BaseGameManager::OnClickNextScene() {
-  SavedClearedLevel::Value = SavedClearedLevel::Value + 1;
+  SavedClearedLevel::Value = eng::SaturatingAdd(SavedClearedLevel::Value, 1);
   eng::World& w = world();
   w.LoadScene(w.ActiveSceneName());
 }

@@ -1,6 +1,7 @@
 #include "game/core/ColorThemeSetter.h"
 
 #include "engine/scene/Log.h"
+#include "engine/scene/SaturatingInt.h"
 #include "game/core/ProgressValues.h"
 
 namespace mischief {
@@ -17,7 +18,7 @@ int ColorThemeSetter::ThemeIndex(int level, int levelSpan, int themeCount) {
 void ColorThemeSetter::Start() {
   if (_bgMat) _bgMat->EnableKeyword("_EMISSION");
   if (_doorMat) _doorMat->EnableKeyword("_EMISSION");
-  SetColor(ClearedLevel::Value + 1);
+  SetColor(eng::SaturatingAdd(ClearedLevel::Value, 1));
 }
 
 void ColorThemeSetter::SetColor(int level) {

@@ -12,6 +12,7 @@
 #include "game/core/SceneServices.h"
 #include "game/core/Scenes.h"
 #include "game/core/StageManager.h"
+#include "game/core/ThemeMaterials.h"
 #include "game/core/TotalCoinObserver.h"
 #include "game/core/TotalCoinText.h"
 #include "game/core/UiKit.h"
@@ -22,8 +23,13 @@ namespace {
 
 using eng::Vec2;
 
+struct CoinCounter {
+  eng::GameObject& icon;  // where flying coins land
+  eng::Text& amount;      // the balance, which runs up as they land
+};
+
 // The coin counter at the top right: a gold coin and the balance.
-eng::GameObject& BuildCoinCounter(eng::GameObject& canvas) {
+CoinCounter BuildCoinCounter(eng::GameObject& canvas) {
   eng::Image& panel = UiKit::CreatePanel("CoinCounter", canvas, UiKit::PANEL_DARK, 45);
   UiKit::Place(panel.gameObject(), Vec2(1, 1), Vec2(-30, -40), Vec2(330, 100), Vec2(1, 1));
   eng::Image& coin = UiKit::CreatePanel("CoinIcon", panel.gameObject(), UiKit::GOLD, 36);
@@ -33,7 +39,7 @@ eng::GameObject& BuildCoinCounter(eng::GameObject& canvas) {
   amount.hAlign = eng::HAlign::Right;
   auto& text = panel.gameObject().AddComponent<TotalCoinText>();
   text._amountText = &amount;
-  return coin.gameObject();
+  return {coin.gameObject(), amount};
 }
 
 void BuildInGameCanvas(LoopManager& loop) {
@@ -78,7 +84,7 @@ void BuildInGameCanvas(LoopManager& loop) {
   }
 }
 
-void BuildClearCanvas(LoopManager& loop, eng::GameObject& coinIcon) {
+void BuildClearCanvas(LoopManager& loop, const CoinCounter& counter) {
   eng::GameObject& canvas = UiKit::CreateCanvas("clearCanvas", 20);
   loop.clearCanvas = &canvas;
   eng::Image& dim = UiKit::CreatePanel("ClearDim", canvas, eng::Color(0, 0, 0, 0.35f), 0);
@@ -114,10 +120,10 @@ void BuildClearCanvas(LoopManager& loop, eng::GameObject& coinIcon) {
   UiKit::Place(from.gameObject(), Vec2(0.5f, 0.45f), Vec2(0, 70), Vec2(64, 64));
   from.raycastTarget = false;
   animator.From = &from.gameObject();
-  animator.Target = &coinIcon;
-  eng::Text& count = UiKit::CreateText("CoinCountText", canvas, "", 1);
-  count.gameObject().SetActive(false);  // the coin counter above shows the balance itself
-  animator.CoinCountText = &count;
+  animator.Target = &counter.icon;
+  // The counter the coins fly to runs up as they land; the balance set after the last one shows
+  // the same number.
+  animator.CoinCountText = &counter.amount;
   loop._coinAnimator = &animator;
 
   eng::GameObject& effect = eng::GameObject::Create("_clearEff");
@@ -191,6 +197,9 @@ void BuildGameScene(eng::World&) {
     stageManager.isDebug = true;
     stageManager.debugStage = *catalogue.debugStage;
   }
+  stageManager._addToStage = [](eng::GameObject& root) { ThemeMaterials::AddSetter(root); };
+  stageManager.catalogueEntries = catalogue.entryNumbers;
+  stageManager.debugStageEntry = catalogue.debugStageEntry;
   for (const KindModule& kind : KindRegistry::All()) kind.addStageManager(stages);
 
   eng::GameObject& loopObject = eng::GameObject::Create("LoopManager");
@@ -203,9 +212,9 @@ void BuildGameScene(eng::World&) {
 
   eng::GameObject& staticCanvas = UiKit::CreateCanvas("staticCanvas", 30);
   loop.staticCanvas = &staticCanvas;
-  eng::GameObject& coinIcon = BuildCoinCounter(staticCanvas);
+  const CoinCounter counter = BuildCoinCounter(staticCanvas);
   BuildInGameCanvas(loop);
-  BuildClearCanvas(loop, coinIcon);
+  BuildClearCanvas(loop, counter);
   BuildFailerCanvas(loop);
 }
 

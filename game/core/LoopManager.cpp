@@ -4,6 +4,7 @@
 
 #include "engine/reactive/Reactive.h"
 #include "engine/scene/Log.h"
+#include "engine/scene/SaturatingInt.h"
 #include "engine/scene/World.h"
 #include "game/automation/EventLog.h"
 #include "game/core/CoinAnimator.h"
@@ -61,23 +62,23 @@ void RequestReview() {
 
 void LogStageStart(const StageManager& stages, int cleared, int levelNumber) {
   if (!EventLog::Get().Active()) return;
-  int entry = -1;
   const StageData* data = nullptr;
   if (stages.isDebug) {
     data = &stages.debugStage;
-  } else {
-    entry = CatalogueIndex(stages.GetStageId(cleared), stages.stageCount);
-    if (entry >= 0) data = &stages._stages[static_cast<size_t>(entry)];
+  } else if (int index = CatalogueIndex(stages.GetStageId(cleared), stages.stageCount);
+             index >= 0) {
+    data = &stages._stages[static_cast<size_t>(index)];
   }
   LogEvent("level_start", {{"level", levelNumber},
-                           {"entry", entry},
+                           {"entry", stages.CatalogueEntry(cleared)},
                            {"kind", data ? std::string(StageTypeName(data->_type)) : ""}});
 }
 
 }  // namespace
 
+// Saturating: a count at the top of the range still shows a positive level.
 int LoopManager::LevelNumber() {
-  return ClearedLevel::Value + 1;
+  return eng::SaturatingAdd(ClearedLevel::Value, 1);
 }
 
 void LoopManager::Awake() {
@@ -116,7 +117,7 @@ void LoopManager::Start() {
 void LoopManager::InitStage() {
   ++stageSerial_;
   const int cleared = ClearedLevel::Value;
-  const int levelNumber = cleared + 1;
+  const int levelNumber = eng::SaturatingAdd(cleared, 1);
   if (levelText) levelText->text = "Level " + std::to_string(levelNumber);
   SetShown(_SkipBtn, true);
   if (stageManager) {
@@ -173,7 +174,7 @@ void LoopManager::ClearCanvasShow() {
       const float b = afterEff + 1.0f;
       Invoke(a, [self, serial, b] {
         if (!self || self->stageSerial_ != serial) return;
-        if (self->_rankManager) self->_rankManager->ShowRankView(ClearedLevel::Value + 1);
+        if (self->_rankManager) self->_rankManager->ShowRankView(LevelNumber());
         self->Invoke(b, [self, serial] {
           if (self && self->stageSerial_ == serial) self->AutoNextScene();
         });
@@ -190,7 +191,7 @@ void LoopManager::ClearCanvasShow() {
 
 void LoopManager::AutoNextScene() {
   if (TotalCoinObserver* coins = TotalCoinObserver::Singleton.Get())
-    coins->Coin.SetValue(coins->Coin.Value() + clearCoinAmt);
+    coins->Coin.SetValue(eng::SaturatingAdd(coins->Coin.Value(), clearCoinAmt));
   ClearLevel();
   InterstitialGate([this] { InitStage(); });
 }
@@ -213,7 +214,7 @@ void LoopManager::OnClickNextScene() {
   auto finish = [this, add] {
     collecting_ = false;
     if (TotalCoinObserver* c = TotalCoinObserver::Singleton.Get())
-      c->Coin.SetValue(c->Coin.Value() + add);
+      c->Coin.SetValue(eng::SaturatingAdd(c->Coin.Value(), add));
     ClearLevel();
     if (_clearCoinBtn) _clearCoinBtn->interactable = true;
     InterstitialGate([this] { InitStage(); });
@@ -227,7 +228,7 @@ void LoopManager::OnClickNextScene() {
       .Delay(0.1f)
       .Subscribe([finish](eng::Unit) { finish(); })
       .AddTo(*this);
-  _coinAnimator->PlayAnimation(prev, prev + clearCoinAmt);
+  _coinAnimator->PlayAnimation(prev, eng::SaturatingAdd(prev, clearCoinAmt));
 }
 
 void LoopManager::ClearLevel() {
@@ -235,7 +236,7 @@ void LoopManager::ClearLevel() {
   SetShown(failerCanvas, false);
   if (_rankManager) _rankManager->HideRankView();
   if (_failurePanelManager) _failurePanelManager->Hide();
-  ClearedLevel::Value = ClearedLevel::Value + 1;
+  ClearedLevel::Value = eng::SaturatingAdd(ClearedLevel::Value, 1);
   const int count = ClearedLevel::Value;
   LogEvent("cleared", {{"count", count}});
   EventSender::PostLevelUp(count);

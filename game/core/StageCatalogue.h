@@ -21,6 +21,11 @@ struct StageCatalogue {
   std::vector<StageData> stages;
   std::vector<StageMissionText> missionTexts;  // at most one per kind
   std::optional<StageData> debugStage;
+  // Where the entries stand in the shipped catalogue once a tester has narrowed it (--kind,
+  // --entry), so the log names the entry as the file numbers it: one per stage (empty: each
+  // stage's own index), and the debug stage's (-1: not from the catalogue).
+  std::vector<int> entryNumbers;
+  int debugStageEntry = -1;
 };
 
 // Bad catalogue content (the message names the file, the entry and the field).

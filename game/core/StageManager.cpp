@@ -34,6 +34,14 @@ int StageManager::GetStageId(int clearedLevel) const {
   return mischief::GetStageId(RemoteConfigDataStore::DefaultStageIndexList(), clearedLevel);
 }
 
+int StageManager::CatalogueEntry(int clearedLevel) const {
+  if (isDebug) return debugStageEntry;
+  const int index = CatalogueIndex(GetStageId(clearedLevel), stageCount);
+  if (index >= 0 && static_cast<size_t>(index) < catalogueEntries.size())
+    return catalogueEntries[static_cast<size_t>(index)];
+  return index;
+}
+
 eng::GameObject* StageManager::CreateStage(int clearedLevel) {
   if (!missionTxtsBuilt_) {
     for (const auto& line : _stageMissionTexts) _missionTxts.emplace(line._Type, line._Text);
@@ -70,6 +78,7 @@ eng::GameObject* StageManager::CreateStage(int clearedLevel) {
   }
   eng::GameObject* root = kind->InitStage(*entry);
   currentStage = eng::Ref<eng::GameObject>(root);
+  if (root && _addToStage) _addToStage(*root);
   return root;
 }
 

@@ -28,6 +28,14 @@ class StageManager : public eng::Component {
   int stageCount = 0;
   bool isDebug = false;
   StageData debugStage;
+  // Scene data added to every new stage's root: the game scene puts the level colour theme
+  // there, so it starts with each stage and the look follows the level.
+  std::function<void(eng::GameObject& stageRoot)> _addToStage;
+  // The shipped catalogue's numbers of _stages and of debugStage (StageCatalogue).
+  std::vector<int> catalogueEntries;
+  int debugStageEntry = -1;
+  // The shipped catalogue's number of the entry the count plays (-1: none).
+  int CatalogueEntry(int clearedLevel) const;
   eng::Ref<eng::GameObject> currentStage;
   eng::Color groundCol{0.0f}, equaCol{0.0f}, skyCol{0.0f};
   bool isFog = true;

@@ -5,7 +5,8 @@
 namespace mischief {
 
 StoredInt::operator int() const {
-  return Stores::Get(store_).GetInt(key_, default_);
+  const int value = Stores::Get(store_).GetInt(key_, default_);
+  return value < lowest_ ? lowest_ : value;
 }
 
 const StoredInt& StoredInt::operator=(int value) const {

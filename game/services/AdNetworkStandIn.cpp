@@ -60,6 +60,7 @@ void AdNetworkStandIn::SetSdkKey(const std::string& key) {
 void AdNetworkStandIn::InitializeSdk() {
   if (initialized_ || initializing_) return;
   initializing_ = true;
+  LogAd("sdk", "initialize");  // from here on the network is asked for ads
 }
 
 void AdNetworkStandIn::LoadInterstitial(const std::string& adUnitId) {

@@ -37,7 +37,13 @@ void AnalyticsStandIn::Configure(Settings settings) {
   uploader_.reset();
   if (file_.is_open()) file_.close();
   fileTried_ = false;
+  uploadsHeld_ = false;
   settings_ = std::move(settings);
+}
+
+void AnalyticsStandIn::SetUploadsHeld(bool held) {
+  uploadsHeld_ = held;
+  if (uploader_) uploader_->SetHeld(held);
 }
 
 const char* AnalyticsStandIn::StatusName(ProgressionStatus status) {
@@ -121,9 +127,9 @@ void AnalyticsStandIn::WriteLine(const std::string& line) {
     file_.open(Join(dir, FILE_NAME), std::ios::app | std::ios::binary);
     if (!file_) eng::LogLine("Analytics file could not be opened in " + dir);
     if (!settings_.collectorUrl.empty())
-      uploader_ =
-          std::make_unique<AnalyticsUploader>(settings_.collectorUrl, Join(dir, UNSENT_FILE_NAME),
-                                              settings_.batchSize, settings_.retrySeconds);
+      uploader_ = std::make_unique<AnalyticsUploader>(
+          settings_.collectorUrl, Join(dir, UNSENT_FILE_NAME), settings_.batchSize,
+          settings_.retrySeconds, uploadsHeld_);
   }
   if (file_) {
     file_ << line << '\n';

@@ -53,6 +53,10 @@ class AnalyticsStandIn {
   // applies the settings.
   void Configure(Settings settings);
   const Settings& CurrentSettings() const { return settings_; }
+  // Until consent is given nothing is posted to the collector (ConsentGate); the lines wait in
+  // the queue file. Configure lifts the hold.
+  void SetUploadsHeld(bool held);
+  bool UploadsHeld() const { return uploadsHeld_; }
 
   // Progression analytics.
   void InitializeProgression();
@@ -77,6 +81,7 @@ class AnalyticsStandIn {
 
   Settings settings_;
   bool progressionInitialized_ = false;
+  bool uploadsHeld_ = false;
   bool fileTried_ = false;
   std::ofstream file_;
   std::unique_ptr<AnalyticsUploader> uploader_;

@@ -10,10 +10,11 @@
 namespace mischief {
 
 AnalyticsUploader::AnalyticsUploader(std::string url, std::string queueFile, size_t batchSize,
-                                     double retrySeconds)
+                                     double retrySeconds, bool held)
     : queueFile_(std::move(queueFile)),
       batchSize_(batchSize == 0 ? 1 : batchSize),
-      retrySeconds_(retrySeconds) {
+      retrySeconds_(retrySeconds),
+      held_(held) {
   valid_ = SplitUrl(url, origin_, path_);
   worker_ = std::thread([this] { Run(); });
 }
@@ -25,6 +26,14 @@ AnalyticsUploader::~AnalyticsUploader() {
   }
   wake_.notify_all();
   if (worker_.joinable()) worker_.join();
+}
+
+void AnalyticsUploader::SetHeld(bool held) {
+  {
+    std::lock_guard<std::mutex> lock(mutex_);
+    held_ = held;
+  }
+  wake_.notify_all();
 }
 
 void AnalyticsUploader::Enqueue(std::string line) {
@@ -85,24 +94,28 @@ void AnalyticsUploader::Run() {
   using Clock = std::chrono::steady_clock;
   auto nextAttempt = Clock::now();
   bool stopping = false;
+  bool held = false;
   while (!stopping) {
     std::deque<std::string> fresh;
     {
       std::unique_lock<std::mutex> lock(mutex_);
       auto ready = [&] { return stop_ || !incoming_.empty(); };
-      if (unsent.empty())
+      if (held_)
+        wake_.wait(lock, [&] { return ready() || !held_; });
+      else if (unsent.empty())
         wake_.wait(lock, ready);
       else
         wake_.wait_until(lock, nextAttempt, ready);
       fresh.swap(incoming_);
       stopping = stop_;
+      held = held_;
     }
     if (!fresh.empty()) {
       AppendToQueueFile(fresh);
       for (auto& l : fresh) unsent.push_back(std::move(l));
     }
     if (stopping) break;
-    while (!unsent.empty() && Clock::now() >= nextAttempt) {
+    while (!held && !unsent.empty() && Clock::now() >= nextAttempt) {
       const size_t n = std::min(batchSize_, unsent.size());
       if (!Post(unsent, n)) {
         nextAttempt = Clock::now() + std::chrono::duration_cast<Clock::duration>(

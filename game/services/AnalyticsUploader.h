@@ -18,13 +18,17 @@ namespace mischief {
 class AnalyticsUploader {
  public:
   // url: "http://host[:port]/path" (https when the library was built with TLS).
-  AnalyticsUploader(std::string url, std::string queueFile, size_t batchSize, double retrySeconds);
+  // held: nothing is posted until SetHeld(false); lines still queue in the file meanwhile.
+  AnalyticsUploader(std::string url, std::string queueFile, size_t batchSize, double retrySeconds,
+                    bool held = false);
   ~AnalyticsUploader();
   AnalyticsUploader(const AnalyticsUploader&) = delete;
   AnalyticsUploader& operator=(const AnalyticsUploader&) = delete;
 
   // Never blocks on I/O: the line is handed to the worker.
   void Enqueue(std::string line);
+  // While held (no consent yet) nothing leaves the device.
+  void SetHeld(bool held);
 
   // Splits a collector URL into "scheme://host:port" and the path ("/" when none); false when
   // it is not an http(s) URL.
@@ -47,6 +51,7 @@ class AnalyticsUploader {
   std::condition_variable wake_;
   std::deque<std::string> incoming_;  // shared: guarded by mutex_
   bool stop_ = false;                 // shared: guarded by mutex_
+  bool held_ = false;                 // shared: guarded by mutex_
   std::thread worker_;
 };
 

@@ -6,6 +6,7 @@
 #include "engine/scene/World.h"
 #include "game/services/AdNetworkStandIn.h"
 #include "game/services/AttributionStandIn.h"
+#include "game/services/ConsentGate.h"
 #include "game/services/ServiceKeys.h"
 
 namespace mischief {
@@ -18,12 +19,13 @@ void AttributionManager::Start() {
   if (Instance() != this || gameObject().IsDestroying()) return;
   if (!ServiceKeys::IsWellFormedAttributionKey(API_KEY()))
     eng::LogLine("Attribution key is missing or malformed");
-  AttributionConnect();
+  ConsentGate::Of(world()).WhenOpen([this] { AttributionConnect(); }, *this);
   eng::DontDestroyOnLoad(transform().root()->gameObject());
 }
 
 void AttributionManager::OnApplicationPause(bool paused) {
-  if (!paused) AttributionConnect();
+  // Before consent the connection waits for the gate (Start asked for it already).
+  if (!paused && ConsentGate::Of(world()).IsOpen()) AttributionConnect();
 }
 
 void AttributionManager::AttributionConnect() {

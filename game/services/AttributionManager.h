@@ -6,7 +6,8 @@
 namespace mischief {
 
 // Connects the attribution SDK when it starts and on every return to the foreground, and lets it
-// see the ad network's impression revenue. Survives scene loads.
+// see the ad network's impression revenue; before consent (ConsentGate) it connects once consent
+// is given. Survives scene loads.
 class AttributionManager final : public SingletonMonoBehaviour<AttributionManager> {
  public:
   // The attribution key: a setting (ServiceKeys), never built into the code.

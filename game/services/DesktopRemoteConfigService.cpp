@@ -26,6 +26,7 @@ DesktopRemoteConfigService::DesktopRemoteConfigService(Options options)
     : options_(std::move(options)) {}
 
 DesktopRemoteConfigService::~DesktopRemoteConfigService() {
+  if (auto queue = answerQueue_.lock()) queue->Forget(answerId_);
   if (cancel_) cancel_->Cancel();
   if (worker_.joinable()) worker_.join();
 }
@@ -90,8 +91,22 @@ void DesktopRemoteConfigService::Fetch(std::chrono::seconds /*cacheExpiration*/,
   std::weak_ptr<std::function<void()>> weakDone = pendingDone;
   state_->fetched.reset();
   pendingDone_ = pendingDone;
+  // The answer is announced to the main thread, so a reproducible run can wait for it; no answer
+  // in time is a failed fetch. The service forgets the request when it goes away.
+  const DispatchQueue::AnswerId answerId =
+      context->Expect("config", [this, weakState, weakDone, cancel = cancel_] {
+        if (!weakState.lock()) return;
+        cancel->Cancel();
+        Answer timedOut;
+        timedOut.result.kind = TransportResult::Kind::Error;
+        timedOut.result.why = "no answer in time";
+        std::shared_ptr<std::function<void()>> done = weakDone.lock();
+        OnAnswer(timedOut, done ? *done : std::function<void()>());
+      });
+  answerQueue_ = context;
+  answerId_ = answerId;
   worker_ = std::thread([this, source = *source, transport = options_.transport, cancel = cancel_,
-                         weakState, weakContext, weakDone] {
+                         weakState, weakContext, weakDone, answerId] {
     Answer answer;
     answer.result = FetchSource(source, transport, *cancel);
     if (answer.result.kind == TransportResult::Kind::Ok)
@@ -99,7 +114,7 @@ void DesktopRemoteConfigService::Fetch(std::chrono::seconds /*cacheExpiration*/,
     answer.result.body.clear();
     std::shared_ptr<DispatchQueue> queue = weakContext.lock();
     if (!queue || cancel->Cancelled()) return;
-    queue->Post([this, weakState, weakDone, answer = std::move(answer)] {
+    queue->Answer(answerId, [this, weakState, weakDone, answer = std::move(answer)] {
       // Runs on the main thread: the state lives exactly as long as the service.
       if (!weakState.lock()) return;
       std::shared_ptr<std::function<void()>> done = weakDone.lock();

@@ -26,8 +26,10 @@ struct RemoteConfigSettings {
 // from an http(s):// or file:// address, fetched on a worker thread. The answer is parsed on the
 // worker and handed to the main thread, which alone touches the service's values. An HTTP 429 is
 // a throttled fetch, until now + Retry-After seconds (60 when the header is missing or bad).
-// Destroying the service stops a request in flight and joins the worker; an answer that comes
-// after that is dropped.
+// The answer reaches the main thread as an expected answer of the dispatch queue, paced as the run
+// says (MainThreadDispatcher.h); one that does not come in time is a failed fetch. Destroying the
+// service stops a request in flight and joins the worker; an answer that comes after that is
+// dropped.
 class DesktopRemoteConfigService final : public RemoteConfigService {
  public:
   using WallClock = std::function<std::chrono::system_clock::time_point()>;
@@ -79,6 +81,8 @@ class DesktopRemoteConfigService final : public RemoteConfigService {
   std::shared_ptr<State> state_ = std::make_shared<State>();
   std::shared_ptr<TransportCancel> cancel_;
   std::shared_ptr<std::function<void()>> pendingDone_;  // the fetch's callback, main thread only
+  std::weak_ptr<DispatchQueue> answerQueue_;            // where the answer is expected
+  DispatchQueue::AnswerId answerId_ = 0;
   std::thread worker_;
 };
 

@@ -4,6 +4,7 @@
 #include <map>
 
 #include "engine/scene/Log.h"
+#include "engine/scene/SaturatingInt.h"
 #include "engine/scene/Singletons.h"
 #include "engine/store/KeyValueStore.h"
 #include "game/services/AnalyticsStandIn.h"
@@ -62,7 +63,7 @@ void EventSender::Start() {
 
 void EventSender::AddCount(const char* key) {
   if (eng::KeyValueStore* store = CounterStore()) {
-    store->SetInt(key, store->GetInt(key, 0) + 1);
+    store->SetInt(key, eng::SaturatingAdd(store->GetInt(key, 0), 1));
     store->Save();
     return;
   }
@@ -71,7 +72,7 @@ void EventSender::AddCount(const char* key) {
     warned = true;
     eng::LogLine("EventSender: no save store wired; ad counters are kept for this run only");
   }
-  ++MemoryCounts()[key];
+  MemoryCounts()[key] = eng::SaturatingAdd(MemoryCounts()[key], 1);
 }
 
 int EventSender::GetCount(const char* key) {

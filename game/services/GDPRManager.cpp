@@ -3,6 +3,7 @@
 #include "engine/scene/Log.h"
 #include "engine/store/KeyValueStore.h"
 #include "game/automation/EventLog.h"
+#include "game/services/ConsentGate.h"
 #include "game/services/SystemBrowser.h"
 
 namespace mischief {
@@ -28,6 +29,11 @@ bool GDPRManager::ConsentGiven() {
   return store && store->HasKey(GDPR_OK_KEY);
 }
 
+void GDPRManager::Awake() {
+  // Before anything of the scene starts: no data leaves the device until OK.
+  if (!ConsentGiven()) ConsentGate::Of(world()).Close();
+}
+
 void GDPRManager::Start() {
   if (!ConsentGiven() || debug) {
     SetBlocked(true);
@@ -44,6 +50,7 @@ void GDPRManager::OKOnClick() {
     store->Save();
   }
   LogEvent("consent", {{"what", "accepted"}});
+  ConsentGate::Of(world()).Open();
   SetBlocked(false);
   HidePanel();
 }

@@ -17,6 +17,8 @@ namespace mischief {
 // are switched off and the listed components disabled; OK records consent for good (the key
 // "GDPR_OK" in the save store) and lets them run. On every later start the panel lets them run
 // and hides itself at once. Its two link buttons open the documents in the system browser.
+// Without consent it keeps the world's ConsentGate closed until OK, so nothing that sends data
+// off the device starts before.
 class GDPRManager final : public eng::Component {
  public:
   static constexpr const char* GDPR_OK_KEY = "GDPR_OK";
@@ -41,6 +43,7 @@ class GDPRManager final : public eng::Component {
   static void SetSaveStore(std::function<eng::KeyValueStore*()> provider);
 
  protected:
+  void Awake() override;
   void Start() override;
 
  private:

@@ -3,6 +3,7 @@
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Transform.h"
 #include "game/automation/EventLog.h"
+#include "game/services/ConsentGate.h"
 
 namespace mischief {
 
@@ -13,7 +14,8 @@ void IAdManager::Awake() {
 
 void IAdManager::Start() {
   if (Instance() != this || gameObject().IsDestroying()) return;
-  Initialize();
+  // The SDK starts loading ads as soon as it is initialised: not before consent.
+  ConsentGate::Of(world()).WhenOpen([this] { Initialize(); }, *this);
   eng::DontDestroyOnLoad(transform().root()->gameObject());
 }
 

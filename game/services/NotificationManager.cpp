@@ -45,6 +45,8 @@ void NotificationManager::Start() {
   channel.description = "Notification is pushed regularly";
   channel.importance = 4;
   service_->RegisterChannel(channel);
+  service_->CancelAllDisplayed();
+  service_->CancelAllScheduled();
   eng::DontDestroyOnLoad(transform().root()->gameObject());
 }
 

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "engine/scene/Component.h"
+#include "game/services/AdInProgressFlag.h"
 #include "game/services/LocalNotificationService.h"
 #include "game/services/NotificationContent.h"
 
@@ -15,7 +16,9 @@ namespace mischief {
 // the background and cancels every pending and shown reminder when it comes back. Times, texts and
 // the small icon come from the remote configuration. Nothing is scheduled or cancelled while an
 // advertisement is up (it sends the app to the background too). One manager for the run: it
-// survives scene loads, and a later one destroys its own object.
+// survives scene loads, and a later one destroys its own object. When it starts it cancels what
+// an earlier run left pending or shown: a run that was killed in the background never came back
+// to cancel its series, and those reminders must not fire while the player plays.
 class NotificationManager : public eng::Component {
  public:
   using WallClock = std::function<std::chrono::system_clock::time_point()>;
@@ -31,8 +34,9 @@ class NotificationManager : public eng::Component {
                       _push7 = DefaultContent(), _push8 = DefaultContent();
   std::vector<NotificationContent> _contents;
   std::vector<int> _timeList = {12, 24, 48, 72, 96, 120, 144, 168};
-  // An advertisement is being requested or shown (set by the reward pacing).
-  bool _IsAd = false;
+  // An advertisement is being requested or shown: the one flag the reward pacing sets and clears
+  // (AdInProgressFlag), so every manager reads what the pacing wrote.
+  static inline bool& _IsAd = AdInProgressFlag::_IsAd;
 
   static constexpr const char* LARGE_ICON = "icon_l";
   static NotificationContent DefaultContent();

@@ -138,10 +138,27 @@ void TransportCancel::Cancel() {
   if (client_) client_->stop();  // makes a blocked read on the socket return at once
 }
 
-TransportResult FetchSource(const SourceAddress& source, const TransportOptions& options,
-                            TransportCancel& cancel) {
-  if (source.scheme == SourceAddress::Scheme::File) return ReadFile(source, options);
+bool TransportCancel::Attach(httplib::Client* client) {
+  std::lock_guard<std::mutex> lock(mutex_);
+  if (Cancelled()) return false;
+  client_ = client;
+  return true;
+}
 
+void TransportCancel::Detach() {
+  std::lock_guard<std::mutex> lock(mutex_);
+  client_ = nullptr;
+}
+
+namespace {
+
+bool IsRedirect(int status) {
+  return status == 301 || status == 302 || status == 303 || status == 307 || status == 308;
+}
+
+// One request; a redirect comes back as an Error with its Location in `location`.
+TransportResult FetchOnce(const SourceAddress& source, const TransportOptions& options,
+                          TransportCancel& cancel, std::string* location) {
   httplib::Client client(source.origin);
   client.set_connection_timeout(options.connectTimeoutSeconds, 0);
   client.set_read_timeout(options.readTimeoutSeconds, 0);
@@ -150,11 +167,7 @@ TransportResult FetchSource(const SourceAddress& source, const TransportOptions&
   client.set_keep_alive(false);
   if (source.scheme == SourceAddress::Scheme::Https)
     client.enable_server_certificate_verification(true);
-  {
-    std::lock_guard<std::mutex> lock(cancel.mutex_);
-    if (cancel.Cancelled()) return Error("cancelled");
-    cancel.client_ = &client;
-  }
+  if (!cancel.Attach(&client)) return Error("cancelled");
   int status = 0;
   std::string retryAfter, body;
   bool tooBig = false;
@@ -163,6 +176,7 @@ TransportResult FetchSource(const SourceAddress& source, const TransportOptions&
       [&](const httplib::Response& r) {
         status = r.status;
         retryAfter = r.get_header_value("Retry-After");
+        if (IsRedirect(r.status)) *location = r.get_header_value("Location").substr(0, 2048);
         return r.status == 200 && !cancel.Cancelled();
       },
       [&](const char* data, size_t length) {
@@ -173,10 +187,7 @@ TransportResult FetchSource(const SourceAddress& source, const TransportOptions&
         body.append(data, length);
         return !cancel.Cancelled();
       });
-  {
-    std::lock_guard<std::mutex> lock(cancel.mutex_);
-    cancel.client_ = nullptr;
-  }
+  cancel.Detach();
   if (cancel.Cancelled()) return Error("cancelled");
   if (tooBig) return Error("larger than " + std::to_string(options.maxDocumentBytes) + " bytes");
   if (status == 429) {
@@ -185,12 +196,59 @@ TransportResult FetchSource(const SourceAddress& source, const TransportOptions&
     r.retryAfter = retryAfter.substr(0, 64);
     return r;
   }
+  if (IsRedirect(status)) return Error("HTTP status " + std::to_string(status));
+  location->clear();
   if (status != 0 && status != 200) return Error("HTTP status " + std::to_string(status));
   if (!res) return Error(httplib::to_string(res.error()));
   TransportResult r;
   r.kind = TransportResult::Kind::Ok;
   r.body = std::move(body);
   return r;
+}
+
+}  // namespace
+
+std::optional<SourceAddress> ResolveRedirect(const SourceAddress& from, std::string_view location,
+                                             std::string* why) {
+  if (location.empty()) return Fail(why, "the redirect names no address");
+  std::string url;
+  if (StartsWithNoCase(location, "http://") || StartsWithNoCase(location, "https://")) {
+    url = std::string(location);
+  } else if (location.substr(0, 2) == "//") {
+    url =
+        (from.scheme == SourceAddress::Scheme::Https ? "https:" : "http:") + std::string(location);
+  } else if (location.front() == '/') {
+    url = from.origin + std::string(location);
+  } else if (location.find("://") != std::string_view::npos) {
+    return Fail(why, "a redirect may only lead to http:// or https://");
+  } else {
+    // Relative to the folder of the address that redirected.
+    std::string_view path = from.target;
+    path = path.substr(0, path.find('?'));
+    url = from.origin + std::string(path.substr(0, path.rfind('/') + 1)) + std::string(location);
+  }
+  std::optional<SourceAddress> to = ParseSourceAddress(url, why);
+  if (!to) return std::nullopt;
+  if (from.scheme == SourceAddress::Scheme::Https && to->scheme != SourceAddress::Scheme::Https)
+    return Fail(why, "a redirect from https:// may not leave it");
+  return to;
+}
+
+TransportResult FetchSource(const SourceAddress& source, const TransportOptions& options,
+                            TransportCancel& cancel) {
+  if (source.scheme == SourceAddress::Scheme::File) return ReadFile(source, options);
+  SourceAddress current = source;
+  for (int hop = 0;; ++hop) {
+    std::string location;
+    TransportResult r = FetchOnce(current, options, cancel, &location);
+    if (location.empty() || r.kind != TransportResult::Kind::Error || cancel.Cancelled()) return r;
+    if (hop == MAX_REDIRECTS)
+      return Error("more than " + std::to_string(MAX_REDIRECTS) + " redirects");
+    std::string why;
+    std::optional<SourceAddress> next = ResolveRedirect(current, location, &why);
+    if (!next) return Error("redirect refused: " + why);
+    current = std::move(*next);
+  }
 }
 
 std::optional<nlohmann::json> ParseConfigDocument(std::string_view text, std::string* why) {

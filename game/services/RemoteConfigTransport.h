@@ -49,20 +49,29 @@ class TransportCancel {
  public:
   void Cancel();
   bool Cancelled() const { return cancelled_.load(); }
+  // The request in flight, which Cancel stops; false (attaching nothing) once cancelled.
+  bool Attach(httplib::Client* client);
+  void Detach();
 
  private:
-  friend TransportResult FetchSource(const SourceAddress&, const TransportOptions&,
-                                     TransportCancel&);
   std::atomic<bool> cancelled_{false};
   std::mutex mutex_;
   httplib::Client* client_ = nullptr;
 };
 
 // Blocking: runs on a worker thread. An HTTP 200 is Ok, a 429 Throttled, anything else (other
-// statuses, redirects, network errors, a document above maxDocumentBytes, a file that is not a
-// regular file) an Error.
+// statuses, network errors, a document above maxDocumentBytes, a file that is not a regular file)
+// an Error. Redirects (301, 302, 303, 307, 308) are followed, at most MAX_REDIRECTS of them, to
+// the same scheme or from http:// to https://, never from https:// to http://.
+constexpr int MAX_REDIRECTS = 3;
 TransportResult FetchSource(const SourceAddress& source, const TransportOptions& options,
                             TransportCancel& cancel);
+
+// Where a redirect from `from` leads: its Location (an absolute address, an absolute path on the
+// same host, or a path relative to the folder of `from`), checked as the first address is, and
+// refused when it would go from https:// to http://.
+std::optional<SourceAddress> ResolveRedirect(const SourceAddress& from, std::string_view location,
+                                             std::string* why);
 
 // A configuration document is one JSON object of key -> value. nullopt with the reason otherwise.
 std::optional<nlohmann::json> ParseConfigDocument(std::string_view text, std::string* why);

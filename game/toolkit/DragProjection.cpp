@@ -3,6 +3,7 @@
 #include <cstdio>
 
 #include "engine/input/EventSystem.h"
+#include "engine/physics/Physics.h"
 #include "engine/scene/Layers.h"
 #include "engine/scene/Log.h"
 #include "engine/scene/Transform.h"
@@ -53,9 +54,19 @@ bool PickObject(const eng::Camera& cam, eng::Vec2 screen, eng::SceneRaycastHit& 
     if (auto* events = cam.world().FindSystem<eng::EventSystem>())
       raycaster = events->sceneRaycaster();
   }
-  if (!raycaster) return false;
-  return raycaster->Raycast(cam.ScreenPointToRay(screen), 1e30f, DEFAULT_QUERY_LAYERS, hit) &&
-         hit.object;
+  const eng::Ray ray = cam.ScreenPointToRay(screen);
+  if (raycaster) return raycaster->Raycast(ray, 1e30f, DEFAULT_QUERY_LAYERS, hit) && hit.object;
+  // With no scene raycaster set (the game's event system has none), the physics world's
+  // colliders are what a finger can pick, as the piece draggers pick them.
+  eng::RaycastHit h;
+  if (!eng::Physics::Raycast(ray, h, eng::Physics::INFINITY_DISTANCE, DEFAULT_QUERY_LAYERS))
+    return false;
+  hit.object = h.gameObject();
+  hit.point = h.point;
+  hit.normal = h.normal;
+  hit.distance = h.distance;
+  hit.textureCoord = h.textureCoord;
+  return hit.object != nullptr;
 }
 
 std::string VectorText(const eng::Vec3& v) {

@@ -88,7 +88,7 @@ void TownManager::OnClickBuy() {
     case BtnState::CanBuy: {
       TownShopCalculator& calculator = TownShopCalculator::EnsureExists();
       const int price = calculator.CalcNeedCoin();  // before the room level changes
-      RoomLevel::Value = RoomLevel::Value + 1;
+      RoomLevel::Value = eng::SaturatingAdd(RoomLevel::Value, 1);
       if (TotalCoinObserver* coins = TotalCoinObserver::Singleton.Get())
         coins->Coin.SetValue(coins->Coin.Value() - price);
       LogEvent("town_buy", {{"level", static_cast<int>(RoomLevel::Value)}, {"price", price}});
@@ -100,7 +100,7 @@ void TownManager::OnClickBuy() {
       eng::Ref<TownManager> self(this);
       auto grant = [self] {
         if (!self) return;
-        RoomLevel::Value = RoomLevel::Value + 1;
+        RoomLevel::Value = eng::SaturatingAdd(RoomLevel::Value, 1);
         LogEvent("town_buy", {{"level", static_cast<int>(RoomLevel::Value)}, {"price", 0}});
         self->ActivateNewRoomItem(RoomLevel::Value);
       };

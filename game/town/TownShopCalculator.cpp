@@ -4,6 +4,7 @@
 
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Log.h"
+#include "engine/scene/SaturatingInt.h"
 #include "engine/scene/Singletons.h"
 #include "game/core/ProgressValues.h"
 #include "game/core/StoredInt.h"
@@ -31,7 +32,8 @@ void TownShopCalculator::SetItemCount(int count) {
 
 int TownShopCalculator::CalcNeedCoin() const {
   if (ForDebug) return 1;
-  return CoinRate * (RoomLevel::Value + 1);
+  // RoomLevel never reads below 0, so no price is negative; a huge one stops at the top.
+  return eng::SaturatingMul(CoinRate, eng::SaturatingAdd(RoomLevel::Value, 1));
 }
 
 bool TownShopCalculator::CanBuy() const {

@@ -1,6 +1,7 @@
 #pragma once
 #include "engine/scene/Component.h"
 #include "engine/scene/Object.h"
+#include "engine/scene/SaturatingInt.h"
 
 namespace mischief {
 
@@ -26,7 +27,7 @@ class TownShopCalculator final : public eng::Component {
   // The price of the next item.
   int CalcNeedCoin() const;
   // The price of the item that takes the room to `level`.
-  int CalcNeedCoin(int level) const { return level * CoinRate; }
+  int CalcNeedCoin(int level) const { return eng::SaturatingMul(level, CoinRate); }
   // The balance covers the next item and some item is left to buy.
   bool CanBuy() const;
   // Logs the room level (a diagnostic line), then whether every item is bought.

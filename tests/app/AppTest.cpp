@@ -210,5 +210,39 @@ TEST(App, RenderTimesDrawEveryFrameOffscreen) {
   EXPECT_NE(r.out.find("; triangles: median "), std::string::npos) << r.out;
 }
 
+TEST(App, TheLogNamesTheShippedCatalogueEntryWhateverNarrowedIt) {
+  TempDir d;
+  WriteFile(d / "consent.jsonl", ACCEPT_CONSENT);
+  struct Case {
+    std::vector<std::string> args;
+    int entry;
+    const char* kind;
+  };
+  // The shipped catalogue holds printers at entries 3 and 9.
+  const std::vector<Case> cases = {
+      {{"--entry", "3"}, 3, "Printer"},
+      {{"--kind", "Printer"}, 3, "Printer"},
+      {{"--kind", "Printer", "--entry", "1"}, 9, "Printer"},
+  };
+  for (const Case& c : cases) {
+    std::filesystem::remove_all(d / "data");
+    std::vector<std::string> args = {"--headless", "--seconds", "6.5",           "--data-dir",
+                                     d / "data",   "--log",     d / "log.jsonl", "--script",
+                                     d / "consent.jsonl"};
+    args.insert(args.end(), c.args.begin(), c.args.end());
+    const Result r = RunGame(args);
+    ASSERT_EQ(r.code, 0) << r.err;
+    bool found = false;
+    for (const auto& e : ReadLog(d / "log.jsonl")) {
+      if (e["ev"] != "level_start") continue;
+      found = true;
+      EXPECT_EQ(e["entry"], c.entry) << c.args.back();
+      EXPECT_EQ(e["kind"], c.kind) << c.args.back();
+      break;
+    }
+    EXPECT_TRUE(found) << c.args.back();
+  }
+}
+
 }  // namespace
 }  // namespace mischief::apptest

@@ -3,14 +3,11 @@
 
 namespace mischief::exitfromroom {
 
-// Every escape-room stage may name its room layout (a template path such as "rooms/room01");
-// left out, the kind's default room is used.
+// An escape-room stage carries no data set: its room is the layout its entry's "level" names
+// ("exitfromroom/room03"), or the kind's first room.
 struct ExitFromRoomDataSet {
-  AssetRef room;
   template <class V>
-  void Visit(V&& v) {
-    v("room", room, dataset::OPTIONAL);
-  }
+  void Visit(V&&) {}
 };
 
 }  // namespace mischief::exitfromroom

@@ -1,6 +1,7 @@
 #pragma once
 #include "engine/scene/Math.h"
 #include "game/automation/AutoplayStrategy.h"
+#include "game/automation/BotGestures.h"
 
 namespace mischief::printer {
 
@@ -15,13 +16,11 @@ class PrinterAutoplay final : public AutoplayStrategy {
   void Step(eng::World& world, AutoplayFinger& finger) override;
 
  private:
-  // Starts a drag from one world point to another, both seen through the stage camera.
-  void BeginDrag(const PrinterGameManager& game, const eng::Vec3& from, const eng::Vec3& to);
+  // Drags from one world point to another, both seen through the stage camera, then waits for
+  // the piece to settle.
+  void Drag(const PrinterGameManager& game, const eng::Vec3& from, const eng::Vec3& to);
 
-  static constexpr int MOVE_STEPS = 8;
-  int step_ = -1;  // frames into the current drag; -1 when idle
-  int cooldown_ = 0;
-  eng::Vec2 from_{0.0f}, to_{0.0f};
+  BotGestures gestures_;
 };
 
 }  // namespace mischief::printer

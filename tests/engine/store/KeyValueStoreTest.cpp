@@ -77,17 +77,22 @@ TEST_F(StoreTest, ValuesOfEveryTypeSurviveAFreshLoad) {
   EXPECT_TRUE(lines.empty());
 }
 
-TEST_F(StoreTest, SecondSaveKeepsThePreviousGoodCopyAsBackup) {
+TEST_F(StoreTest, TheBackupHoldsTheLastSaveSoADamagedFileLosesNothing) {
   KeyValueStore s(file);
-  s.SetInt("A", 1);
-  ASSERT_TRUE(s.Save());
-  EXPECT_FALSE(fs::exists(file + ".bak"));
-  s.SetInt("A", 2);
-  ASSERT_TRUE(s.Save());
-  KeyValueStore bak(file + ".bak");
-  bak.Load();
-  EXPECT_EQ(bak.GetInt("A", 0), 1);
+  for (int value : {1, 2}) {
+    s.SetInt("A", value);
+    ASSERT_TRUE(s.Save());
+    KeyValueStore bak(file + ".bak");
+    bak.Load();
+    EXPECT_EQ(bak.GetInt("A", 0), value);
+  }
   EXPECT_FALSE(fs::exists(file + ".tmp"));
+  // Damaged in place (a link as backup would share it): the last value comes back.
+  std::ofstream(file, std::ios::trunc) << "{\"A\": ";
+  lines.clear();
+  EXPECT_EQ(Reloaded("A", -1), 2);
+  ASSERT_EQ(lines.size(), 1u);
+  EXPECT_NE(lines[0].find("recovered from"), std::string::npos) << lines[0];
 }
 
 // Runs the real file system but stops at one chosen step, as a crash would.
@@ -140,18 +145,20 @@ class CrashingFileOps final : public FileOps {
 };
 
 TEST_F(StoreTest, WriteInterruptedAtAnyStepLeavesOldOrNewValue) {
-  // Steps of a save over an existing file: create dir, write tmp, flush tmp, exists?, remove bak,
-  // link bak, rename, flush dir. Over no file there are two fewer.
+  // Steps of a save: create dir, write tmp, flush tmp, rename over the file, flush dir, then the
+  // same four for the backup.
   struct Case {
     int crashAt;
     bool tear;
     bool fileExisted;
   };
   std::vector<Case> cases;
-  for (int k = 0; k < 8; ++k) cases.push_back({k, false, true});
-  for (int k = 0; k < 6; ++k) cases.push_back({k, false, false});
-  cases.push_back({1, true, true});
-  cases.push_back({1, true, false});
+  for (int k = 0; k < 9; ++k) cases.push_back({k, false, true});
+  for (int k = 0; k < 9; ++k) cases.push_back({k, false, false});
+  for (int k : {1, 5}) {
+    cases.push_back({k, true, true});
+    cases.push_back({k, true, false});
+  }
 
   for (const Case& c : cases) {
     SCOPED_TRACE("crash at step " + std::to_string(c.crashAt) + (c.tear ? " (torn)" : "") +
@@ -179,6 +186,13 @@ TEST_F(StoreTest, WriteInterruptedAtAnyStepLeavesOldOrNewValue) {
 
     int after = Reloaded("A", -1);
     EXPECT_TRUE(after == oldValue || after == 2) << after;
+    // The backup, too, holds the old or the new document, whole.
+    if (fs::exists(file + ".bak")) {
+      KeyValueStore bak(file + ".bak");
+      bak.Load();
+      const int backed = bak.GetInt("A", -1);
+      EXPECT_TRUE(backed == oldValue || backed == 2) << backed;
+    }
     if (!saved) {
       EXPECT_EQ(lines.size(), 1u);  // the failure is reported
       // The store goes on working: the next save lands.
@@ -242,7 +256,7 @@ TEST_F(StoreTest, DamagedFileIsRecoveredWithOneDiagnosticLine) {
     EXPECT_TRUE(lines.empty());
     KeyValueStore bak(file + ".bak", schema);
     bak.Load();
-    EXPECT_EQ(bak.GetInt("A", -1), 5);
+    EXPECT_EQ(bak.GetInt("A", -1), 6);
   }
 }
 

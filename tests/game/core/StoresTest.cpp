@@ -90,15 +90,19 @@ TEST_F(StoresTest, ValuesWrittenByOneProcessAreReadByTheNext) {
   EXPECT_FALSE(SettingsStore().HasKey(SaveKeys::TOTAL_COIN));
 }
 
-TEST_F(StoresTest, AWrongTypedStoredValueRecoversTheBackup) {
+TEST_F(StoresTest, ADamagedStoreRecoversItsLastSaveNotTheOneBefore) {
   TotalCoin::Value = 100;
-  TotalCoin::Value = 150;  // save.json.bak now holds 100
+  TotalCoin::Value = 150;  // save.json.bak holds 150 too
+  ClearedLevel::Value = 3;
+  ClearedLevel::Value = 4;
   Stores::Close();
   std::ofstream(dir + "/save.json") << R"({"TotalCoin": "lots"})";
+  std::ofstream(dir + "/settings.json") << R"({"ClearedLevel": )";
   Stores::Open(dir);
-  EXPECT_EQ(int(TotalCoin::Value), 100);
-  ASSERT_EQ(lines.size(), 1u);
-  EXPECT_NE(lines[0].find(dir + "/save.json"), std::string::npos);
+  EXPECT_EQ(int(TotalCoin::Value), 150);
+  EXPECT_EQ(int(ClearedLevel::Value), 4) << "a damaged settings file costs no level";
+  ASSERT_EQ(lines.size(), 2u);
+  EXPECT_NE(lines[0].find(dir + "/"), std::string::npos);
 }
 
 }  // namespace

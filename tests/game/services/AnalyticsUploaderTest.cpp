@@ -8,6 +8,7 @@
 #include <httplib.h>
 
 #include "game/services/AnalyticsUploader.h"
+#include "game/services/ConsentGate.h"
 #include "tests/game/services/AdFixture.h"
 
 namespace mischief {
@@ -105,6 +106,24 @@ TEST(AnalyticsUploaderTest, RefusedBatchesWaitInTheQueueFileAndGoAfterARestart) 
   ASSERT_TRUE(Eventually([&] { return collector.Lines() == 5; }));
   EXPECT_EQ(collector.Posts(), 3);  // batches of two
   ASSERT_TRUE(Eventually([&] { return LinesIn(queue) == 0; }));
+}
+
+TEST(AnalyticsUploaderTest, NothingIsPostedBeforeConsentAndEverythingAtOnceAfter) {
+  TempDir dir;
+  Collector collector;
+  eng::World world;
+  AnalyticsStandIn::Get().Configure({dir.path, collector.Url(), 10, 60.0});
+  ConsentGate& gate = ConsentGate::Of(world);
+  gate.Close();  // a consent panel found no consent
+  for (int i = 0; i < 3; ++i) EventSender::PostLevelUp(i + 1);
+  ASSERT_TRUE(Eventually(
+      [&] { return LinesIn(dir.path + "/" + AnalyticsStandIn::UNSENT_FILE_NAME) == 9; }));
+  std::this_thread::sleep_for(std::chrono::milliseconds(100));
+  EXPECT_EQ(collector.Posts(), 0);
+
+  gate.Open();  // OK pressed
+  ASSERT_TRUE(Eventually([&] { return collector.Lines() == 9; }));
+  AnalyticsStandIn::Get().Configure({});
 }
 
 TEST(AnalyticsUploaderTest, WithTheCollectorUnreachableEveryCallStaysQueued) {

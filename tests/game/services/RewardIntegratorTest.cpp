@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
+#include "game/services/DesktopNotificationService.h"
 #include "game/services/InterstitialTimer.h"
+#include "game/services/NotificationManager.h"
 #include "tests/game/services/AdFixture.h"
 
 namespace mischief {
@@ -35,6 +37,37 @@ TEST_F(RewardIntegratorTest, AnInterstitialCallsBackOnceAfterItIsDismissed) {
   EXPECT_FALSE(AdInProgressFlag::_IsAd);  // cleared after an interstitial too
   EXPECT_EQ(InstCount(), 1);
   EXPECT_EQ(Progressions().back(), (std::vector<std::string>{"Inst_001", "INST_Progress"}));
+}
+
+TEST_F(RewardIntegratorTest, RemindersStayAsTheyWereWhileAnAdIsShown) {
+  DesktopNotificationService::Options o;
+  o.schedulePath = dir.path + "/notifications.json";
+  o.present = [](const LocalNotification&) { return true; };
+  auto reminders = std::make_shared<DesktopNotificationService>(std::move(o));
+  auto& notifications =
+      eng::GameObject::Create("Notifications").AddComponent<NotificationManager>();
+  notifications.SetService(reminders);
+  Start();
+  notifications.OnApplicationPause(true);
+  notifications.OnApplicationPause(false);
+  notifications.OnApplicationPause(true);  // a series pending, as after a trip away
+  ASSERT_EQ(reminders->Scheduled().size(), 8u);
+  const int firstId = reminders->Scheduled().front().id;
+
+  Run(1.1);  // past the interstitial spacing
+  bool over = false;
+  integrator->ShowInterstitial([&] { over = true; });
+  world.Frame();
+  ASSERT_TRUE(network.CardShowing());
+  // The ad sends the app to the background and back: the series is left alone.
+  notifications.OnApplicationPause(true);
+  notifications.OnApplicationPause(false);
+  EXPECT_EQ(reminders->Scheduled().size(), 8u);
+  EXPECT_EQ(reminders->Scheduled().front().id, firstId);
+
+  ASSERT_TRUE(RunUntil([&] { return over; }));
+  notifications.OnApplicationPause(false);  // back for real once the ad is over
+  EXPECT_TRUE(reminders->Scheduled().empty());
 }
 
 TEST_F(RewardIntegratorTest, InterstitialsAreSpacedByTheConfiguredInterval) {

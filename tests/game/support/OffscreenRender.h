@@ -33,10 +33,13 @@ class OffscreenRender : public Fixture {
     renderer_.reset();
     window_.Close();
   }
-  void SaveTo(const std::string& path) {
+  // The current frame, 3D scene and UI.
+  eng::PixelImage Draw() {
     renderer_->Render(this->world, &this->world.template System<eng::UiSystem>().FrameBatch());
-    const eng::PixelImage img = renderer_->ReadPixels();
-    EXPECT_TRUE(eng::SavePng(img, path));
+    return renderer_->ReadPixels();
+  }
+  void SaveTo(const std::string& path) {
+    EXPECT_TRUE(eng::SavePng(Draw(), path));
     std::cout << "wrote " << path << "\n";
   }
 

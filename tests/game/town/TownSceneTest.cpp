@@ -49,6 +49,17 @@ TEST_F(TownFixture, BuyingWithEnoughCoinsPaysShowsTheItemAndOffersTheNextForAnAd
   EXPECT_TRUE(Town()._buyBtn->interactable);
 }
 
+TEST_F(TownFixture, ANegativeStoredRoomLevelCountsAsNoneAndBuyingStillCosts) {
+  SaveStore().SetInt("RoomLevel", -3);  // bad data: a price of -200 would pay the player
+  TotalCoin::Value = 150;
+  StartTown();
+  EXPECT_EQ(BuyText(), "100");
+  Tap("_buyBtn");
+  EXPECT_EQ(Balance(), 50);
+  EXPECT_EQ(RoomLevel::Value, 1);
+  EXPECT_TRUE(ItemShown(0));
+}
+
 TEST_F(TownFixture, TheButtonFollowsTheBalanceAndTheStoredRoomLevelShowsItsItems) {
   RoomLevel::Value = 4;
   TotalCoin::Value = 100;

@@ -44,6 +44,15 @@ INSTANTIATE_TEST_SUITE_P(
                       PriceCase{4, 100, false, 500}, PriceCase{14, 100, false, 1500},
                       PriceCase{3, 250, false, 1000}, PriceCase{7, 100, true, 1}));
 
+TEST_F(TownFixture, PricesAtTheEdgesOfTheRangeStopThereAndNeverGoNegative) {
+  TownShopCalculator& calc = TownShopCalculator::EnsureExists();
+  RoomLevel::Value = -7;
+  EXPECT_EQ(calc.CalcNeedCoin(), 100);
+  RoomLevel::Value = 2147483647;
+  EXPECT_EQ(calc.CalcNeedCoin(), 2147483647);
+  EXPECT_EQ(calc.CalcNeedCoin(30000000), 2147483647);
+}
+
 TEST_F(TownFixture, CanBuyNeedsTheBalanceAndAnItemLeft) {
   TownShopCalculator& calc = TownShopCalculator::EnsureExists();
   // No observer in this empty scene: the stored balance counts.

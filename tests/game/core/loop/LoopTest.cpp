@@ -7,6 +7,7 @@
 #include "game/core/FailurePanelManager.h"
 #include "game/core/RankManager.h"
 #include "game/core/TotalCoinObserver.h"
+#include "game/core/TotalCoinText.h"
 
 namespace mischief::testing {
 namespace {
@@ -209,12 +210,19 @@ TEST_F(LoopFixture, CollectButtonCannotBePressedTwiceAndPaysAfterTheLastCoinLand
   const double pressed = Now();
   Loop()._clearCoinBtn->Press();  // not interactable any more
   int landed = -1;
+  // The balance at the top runs up as the coins land, as the player watches them.
+  const eng::Text& top = *world.Find("CoinCounter")->GetComponent<TotalCoinText>()->_amountText;
+  std::vector<std::string> counted;
   while (ClearedLevel::Value == 0 && Now() < pressed + 5) {
     world.Frame();
     if (landed < 0 && Loop()._coinAnimator->Diamonds.back() &&
         !Loop()._coinAnimator->Diamonds.back()->activeSelf())
       landed = static_cast<int>(world.clock.FrameCount());
+    if (counted.empty() || counted.back() != top.text) counted.push_back(top.text);
   }
+  EXPECT_TRUE(top.gameObject().activeInHierarchy());
+  EXPECT_EQ(counted, (std::vector<std::string>{"0", "5", "10", "15", "20", "25", "30", "35", "40",
+                                               "45", "50"}));
   EXPECT_EQ(ClearedLevel::Value, 1);
   EXPECT_EQ(TotalCoinObserver::Singleton->Coin.Value(), 50);
   // The last coin lands 1.51 s after the start; the coins are added 0.1 s later.
@@ -235,9 +243,52 @@ TEST_F(LoopFixture, CoinCounterRunsUpOneStepPerLandingCoin) {
     if (!counter.text.empty() && (shown.empty() || shown.back() != counter.text))
       shown.push_back(counter.text);
   }
-  EXPECT_EQ(shown, (std::vector<std::string>{"105", "110", "115", "120", "125", "130", "135", "140",
-                                             "145", "150"}));
+  // The counter shows the balance (0) until the first coin lands.
+  EXPECT_EQ(shown, (std::vector<std::string>{"0", "105", "110", "115", "120", "125", "130", "135",
+                                             "140", "145", "150"}));
   EXPECT_EQ(ends, 1);
+}
+
+struct EdgeCase {
+  int cleared;
+  int coins;
+  int clearedAfter;
+  int coinsAfter;
+};
+
+class CountEdgeTest : public LoopFixture, public ::testing::WithParamInterface<EdgeCase> {};
+
+TEST_P(CountEdgeTest, CountsAndCoinsAtTheEdgesOfTheRangeStopThere) {
+  const EdgeCase c = GetParam();
+  Config().InterstitialFirstShow.Value = 0x7fffffff;
+  SettingsStore().SetInt("ClearedLevel", c.cleared);
+  SaveStore().SetInt("TotalCoin", c.coins);
+  StartGameScene();
+  const int shownLevel = c.cleared < 0 ? 1 : c.cleared == 0x7fffffff ? c.cleared : c.cleared + 1;
+  EXPECT_EQ(Loop().levelText->text, "Level " + std::to_string(shownLevel));
+  Run(1.1);
+  Game().ReportClearNow();
+  Run(7.0);
+  EXPECT_EQ(ClearedLevel::Value, c.clearedAfter);
+  EXPECT_EQ(TotalCoinObserver::Singleton->Coin.Value(), c.coinsAfter);
+  EXPECT_EQ(Loop().levelText->text, "Level 2147483647") << "never a negative level";
+}
+
+INSTANTIATE_TEST_SUITE_P(Edges, CountEdgeTest,
+                         ::testing::Values(EdgeCase{2147483647, 2147483600, 2147483647, 2147483647},
+                                           EdgeCase{2147483646, 10, 2147483647, 60}));
+
+TEST_F(LoopFixture, ADamagedStoresNegativeCountsReadAsNone) {
+  SettingsStore().SetInt("ClearedLevel", -5);
+  SaveStore().SetInt("TotalCoin", -40);
+  StartGameScene();
+  EXPECT_EQ(Loop().levelText->text, "Level 1");
+  EXPECT_EQ(TotalCoinObserver::Singleton->Coin.Value(), 0);
+  Run(1.1);
+  Game().ReportClearNow();
+  Run(7.0);
+  EXPECT_EQ(ClearedLevel::Value, 1);
+  EXPECT_EQ(TotalCoinObserver::Singleton->Coin.Value(), 50);
 }
 
 TEST_F(LoopFixture, RetryKeepsTheLevelAndTheSameNumber) {

@@ -28,7 +28,7 @@ class ShippedRoomBot : public ExitRoomFixture, public ::testing::WithParamInterf
 // starts.
 TEST_P(ShippedRoomBot, EscapesTheRoom) {
   const std::string room = "room0" + std::to_string(GetParam().room);
-  StartWith({room});
+  StartLevels({room});
   world.RunFor(GetParam().wait);
   auto bot = AutoplayRegistry::Create("ExitFromRoom");
   ASSERT_TRUE(bot);
@@ -152,7 +152,7 @@ class ShippedRoomSlack : public ExitRoomFixture, public ::testing::WithParamInte
 // A person has at least a second to choose the moment of each crossing.
 TEST_P(ShippedRoomSlack, EveryHazardLeavesAPersonASecond) {
   const std::string room = "room0" + std::to_string(GetParam());
-  StartWith({room});
+  StartLevels({room});
   for (const Hazard& h : Measure()) {
     std::printf("%s hazard %.2f..%.2f s: %.1f s earlier, %.1f s later\n", room.c_str(), h.from,
                 h.to, h.earlier, h.later);
@@ -167,7 +167,7 @@ INSTANTIATE_TEST_SUITE_P(Rooms, ShippedRoomSlack, ::testing::Range(1, 7),
 TEST_F(ExitRoomFixture, WalkingIntoAHuntersSightThroughThePointerLosesTheLevel) {
   AddRoom("guarded", R"({"size": [2.2, 3.8], "line": {"at": [0, -1.4], "animals": ["Dog", "Cat"]},
       "exit": [0, 1.95, 0.6, 0.3], "hunters": [{"at": [0, 0.4], "yaw": 180}]})");
-  StartWith({"guarded"});
+  StartLevels({"guarded"});
   InjectedFinger finger(world);
   finger.Down({270, 500});
   world.Frame();

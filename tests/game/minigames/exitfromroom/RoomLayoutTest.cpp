@@ -1,28 +1,29 @@
 #include <gtest/gtest.h>
 
-#include <filesystem>
 #include <ostream>
 #include <set>
 #include <string>
 
+#include "game/core/LevelLayouts.h"
 #include "game/core/StageCatalogue.h"
 #include "game/minigames/KindList.h"
-#include "game/minigames/exitfromroom/ExitFromRoomDataSet.h"
 #include "game/minigames/exitfromroom/RoomLayout.h"
-#include "game/minigames/exitfromroom/RoomRegistry.h"
 
 namespace mischief::exitfromroom {
 namespace {
 
-const std::string ROOMS = std::string(MISCHIEF_SOURCE_DIR) + "/assets/rooms";
+const std::string ROOMS = std::string(MISCHIEF_SOURCE_DIR) + "/assets/exitfromroom";
 
 TEST(RoomLayout, ShippedRoomsLoadAndTogetherUseEveryElement) {
-  const std::vector<std::string> names = RoomRegistry::LoadFolder(ROOMS);
+  LevelLayouts::Clear();
+  const std::vector<std::string> names =
+      LevelLayouts::LoadFolder<RoomLayout>(StageType::ExitFromRoom, ROOMS);
   ASSERT_GE(names.size(), 6u);
+  EXPECT_EQ(names.front(), "exitfromroom/room01");
   bool walls = false, doors = false, cages = false, pushers = false, pitfalls = false,
        currents = false, shrinks = false, turns = false, walks = false, still = false;
   for (const std::string& n : names) {
-    const RoomLayout r = LoadRoomLayout(ROOMS + "/" + n + ".json");
+    const RoomLayout& r = *LevelLayouts::Find<RoomLayout>(n);
     EXPECT_FALSE(r.hunters.empty()) << n;
     walls |= !r.walls.empty(), doors |= !r.doors.empty(), cages |= !r.cages.empty();
     pushers |= !r.pushers.empty(), pitfalls |= !r.pitfalls.empty();
@@ -34,21 +35,25 @@ TEST(RoomLayout, ShippedRoomsLoadAndTogetherUseEveryElement) {
   }
   EXPECT_TRUE(walls && doors && cages && pushers && pitfalls && currents && shrinks);
   EXPECT_TRUE(turns && walks && still);
+  LevelLayouts::Clear();
 }
 
 // The rooms are played in file order and ask more of the player as they go: each has at least as
 // many hunters, cages, doors, switches, currents and pickups as the one before, the last the most.
 TEST(RoomLayout, ShippedRoomsAskMoreAsTheyGo) {
-  const std::vector<std::string> names = RoomRegistry::LoadFolder(ROOMS);
+  LevelLayouts::Clear();
+  const std::vector<std::string> names =
+      LevelLayouts::LoadFolder<RoomLayout>(StageType::ExitFromRoom, ROOMS);
   std::vector<size_t> asks;
   for (const std::string& n : names) {
-    const RoomLayout r = LoadRoomLayout(ROOMS + "/" + n + ".json");
+    const RoomLayout& r = *LevelLayouts::Find<RoomLayout>(n);
     asks.push_back(r.hunters.size() + r.cages.size() + r.doors.size() + r.pushers.size() +
                    r.pitfalls.size() + r.currents.size() + r.shrinks.size());
   }
   ASSERT_GE(asks.size(), 6u);
   for (size_t i = 1; i < asks.size(); ++i) EXPECT_GE(asks[i], asks[i - 1]) << names[i];
   EXPECT_GT(asks.back(), asks[asks.size() - 2]);
+  LevelLayouts::Clear();
 }
 
 TEST(RoomLayout, TheCatalogueHasAnEntryForEveryShippedRoom) {
@@ -57,14 +62,9 @@ TEST(RoomLayout, TheCatalogueHasAnEntryForEveryShippedRoom) {
       LoadStageCatalogue(std::string(MISCHIEF_SOURCE_DIR) + "/assets/catalogue.json");
   std::set<std::string> named;
   for (const StageData& s : c.stages)
-    if (s.Type() == StageType::ExitFromRoom)
-      named.insert(s.DataSet<ExitFromRoomDataSet>().room.path);
-  for (const std::string& n : RoomRegistry::LoadFolder(ROOMS))
-    EXPECT_TRUE(named.count("rooms/" + n)) << n;
-  for (const std::string& p : named)
-    EXPECT_TRUE(
-        std::filesystem::exists(std::string(MISCHIEF_SOURCE_DIR) + "/assets/" + p + ".json"))
-        << p;
+    if (s.Type() == StageType::ExitFromRoom) named.insert(s.level.path);
+  for (const std::string& n : LevelLayouts::Names(StageType::ExitFromRoom))
+    EXPECT_TRUE(named.count(n)) << n;
 }
 
 struct BadRoom {
@@ -84,12 +84,12 @@ class RoomLayoutErrors : public ::testing::TestWithParam<BadRoom> {};
 TEST_P(RoomLayoutErrors, NameTheFileAndTheField) {
   const BadRoom& b = GetParam();
   try {
-    ParseRoomLayout(b.json, "rooms/bad.json");
+    ParseLayout<RoomLayout>(b.json, "exitfromroom/bad.json");
     FAIL() << b.what << ": accepted";
-  } catch (const RoomLayoutError& e) {
-    EXPECT_EQ(e.file, "rooms/bad.json") << b.what;
+  } catch (const DataError& e) {
+    EXPECT_EQ(e.file, "exitfromroom/bad.json") << b.what;
     EXPECT_EQ(e.field, b.field) << b.what << ": " << e.what();
-    EXPECT_NE(std::string(e.what()).find("rooms/bad.json"), std::string::npos);
+    EXPECT_NE(std::string(e.what()).find("exitfromroom/bad.json"), std::string::npos);
   }
 }
 
@@ -119,6 +119,9 @@ INSTANTIATE_TEST_SUITE_P(
         BadRoom{"key outside", "{" + HEAD + R"(, "exit": [0, 1.5, 0.5, 0.3],
                  "doors": [{"at": [0, 0, 0.4, 0.1], "key": [5, 0]}]})",
                 "doors[0].key"},
+        BadRoom{"target on a turn", "{" + HEAD + R"(, "exit": [0, 1.5, 0.5, 0.3],
+                 "hunters": [{"at": [0, 0], "patrol": [{"type": "Left", "duration": 1, "to": [0, 0]}]}]})",
+                "hunters[0].patrol[0].to"},
         BadRoom{"bar too short", "{" + HEAD + R"(, "exit": [0, 1.5, 0.5, 0.3],
                  "pushers": [{"switch": [0, 0], "at": [0, 0.5], "minLength": 0.5, "maxLength": 0.2}]})",
                 "pushers[0].maxLength"},

@@ -197,6 +197,128 @@ TEST_F(RemoteConfigFetchTest, NothingListensAtTheAddress) {
   EXPECT_FALSE(store.IsAlreadyFetched());
 }
 
+TEST_F(RemoteConfigFetchTest, RedirectsAreFollowedUpToThreeAndOnlyToTheWeb) {
+  struct Case {
+    std::string path;
+    std::string redirectTo;
+    bool applied;
+    const char* why;
+  };
+  const std::vector<Case> cases = {
+      {"/hop0", "/config.json", true, ""},
+      {"/hop2", "/config.json", true, ""},  // three redirects
+      {"/hop3", "/config.json", false, "more than 3 redirects"},
+      {"/hop0", "config.json", true, ""},  // relative to the folder
+      {"/hop0", "file:///etc/passwd", false, "redirect refused"},
+      {"/hop0", "ftp://127.0.0.1/config.json", false, "redirect refused"},
+  };
+  for (const Case& c : cases) {
+    eng::World w;
+    log.lines.clear();
+    LocalServer server;
+    server.body = R"({"InterstitialFirstShow": 6})";
+    server.redirectTo = c.redirectTo;
+    auto& store = MakeStore(server.Origin() + c.path, dir.File("none"));
+    ASSERT_GT(StepUntilFetchEnded(store), 0);
+    w.RunFrames(3);
+    EXPECT_EQ(store.IsAlreadyFetched(), c.applied) << c.path << " -> " << c.redirectTo;
+    EXPECT_EQ(store.InterstitialFirstShow.Value, c.applied ? 6 : 1) << c.path;
+    if (!c.applied) {
+      EXPECT_EQ(log.CountContaining(c.why), 1) << c.path << " -> " << c.redirectTo;
+    }
+  }
+}
+
+// Pacing of the answer (MainThreadDispatcher.h) as reproducible runs and replays use it.
+class AnswerPacingTest : public RemoteConfigFetchTest {
+ protected:
+  // Frames until the values are applied, the answer held back by the server for `delay` of
+  // wall time after the request.
+  int FramesToApply(AnswerPacing pacing, std::chrono::milliseconds delay) {
+    eng::World w;
+    fetchedCalls = 0;
+    MainThreadDispatcher::Of(w)->SetAnswerPacing(pacing);
+    LocalServer server;
+    server.hold = true;
+    server.body = R"({"InterstitialFirstShow": 3})";
+    auto& store = MakeStore(server.Url(), dir.File("none"));
+    std::thread releaser([&] {
+      while (server.hits == 0) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+      std::this_thread::sleep_for(delay);
+      server.Release();
+    });
+    int frames = 0;
+    while (!store.IsAlreadyFetched() && frames < 3000) {
+      w.Frame();
+      ++frames;
+    }
+    releaser.join();
+    EXPECT_EQ(store.InterstitialFirstShow.Value, 3);
+    return frames;
+  }
+};
+
+TEST_F(AnswerPacingTest, AReproducibleRunLandsTheAnswerOnTheSameFrameHoweverLongItTakes) {
+  const int quick = FramesToApply(AnswerPacing::Awaited, std::chrono::milliseconds(0));
+  EXPECT_EQ(FramesToApply(AnswerPacing::Awaited, std::chrono::milliseconds(300)), quick);
+  // The start delay of 0.2 s ends on frame 13, then a frame each: defaults and fetch, the
+  // answer, the activation.
+  EXPECT_EQ(quick, 13 + 3);
+}
+
+TEST_F(AnswerPacingTest, NoAnswerInTimeIsAFailedFetchAndALateOneIsDropped) {
+  MainThreadDispatcher::Of(world)->SetAnswerPacing(AnswerPacing::Awaited);
+  MainThreadDispatcher::Of(world)->SetAnswerTimeout(0.2);
+  LocalServer server;
+  server.hold = true;
+  server.body = R"({"InterstitialFirstShow": 3})";
+  auto& store = MakeStore(server.Url(), dir.File("none"));
+  std::vector<json> answers;
+  int listener = EventLog::Get().AddListener([&](const json& e) {
+    if (e["ev"] == "answer") answers.push_back(e);
+  });
+  const auto start = std::chrono::steady_clock::now();
+  world.RunFrames(20);
+  EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(5));
+  server.Release();
+  world.RunFrames(60);
+  EventLog::Get().RemoveListener(listener);
+  EXPECT_EQ(log.CountContaining("Fetch failed for unknown reason"), 1);
+  EXPECT_EQ(log.CountContaining("no answer in time"), 1);
+  EXPECT_FALSE(store.IsAlreadyFetched());
+  EXPECT_EQ(store.InterstitialFirstShow.Value, 1);
+  ASSERT_EQ(answers.size(), 1u);
+  EXPECT_EQ(answers[0]["what"], "config");
+  EXPECT_EQ(answers[0]["timedOut"], true);
+}
+
+TEST_F(AnswerPacingTest, AReplayLetsTheAnswerInOnlyWhenReleased) {
+  auto queue = MainThreadDispatcher::Of(world);
+  queue->SetAnswerPacing(AnswerPacing::Scripted);
+  LocalServer server;
+  server.body = R"({"InterstitialFirstShow": 3})";
+  auto& store = MakeStore(server.Url(), dir.File("none"));
+  ASSERT_GT(StepUntil([&] { return server.hits == 1; }), 0);
+  std::this_thread::sleep_for(std::chrono::milliseconds(100));  // the answer is in by now
+  for (int i = 0; i < 100; ++i) world.Frame();
+  EXPECT_EQ(store.Service()->Info().lastFetchStatus, LastFetchStatus::Pending);
+  queue->ReleaseAnswer();
+  world.RunFrames(2);  // the answer, then the activation
+  EXPECT_TRUE(store.IsAlreadyFetched());
+  EXPECT_EQ(store.InterstitialFirstShow.Value, 3);
+
+  // A release with nothing to let in is the replay going another way: an error event.
+  std::vector<json> errors;
+  int listener = EventLog::Get().AddListener([&](const json& e) {
+    if (e["ev"] == "error") errors.push_back(e);
+  });
+  queue->ReleaseAnswer();
+  world.Frame();
+  EventLog::Get().RemoveListener(listener);
+  ASSERT_EQ(errors.size(), 1u);
+  EXPECT_EQ(errors[0]["text"], "answer: no outside request is waiting for its answer");
+}
+
 TEST_F(RemoteConfigFetchTest, MalformedDocumentsAreFailedFetches) {
   for (const char* body : {"{\"InterstitialFirstShow\": 3", "[1, 2, 3]", "", "<html></html>"}) {
     eng::World w;

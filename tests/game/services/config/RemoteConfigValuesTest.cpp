@@ -205,6 +205,38 @@ TEST(RemoteConfigValuesTest, SourceAddresses) {
   }
 }
 
+TEST(RemoteConfigValuesTest, RedirectTargets) {
+  std::string why;
+  const SourceAddress http = *ParseSourceAddress("http://a.test:81/cfg/app.json?k=1", &why);
+  const SourceAddress https = *ParseSourceAddress("https://a.test/cfg/app.json", &why);
+  struct Case {
+    const SourceAddress* from;
+    const char* location;
+    const char* to;  // redacted; empty: refused
+  };
+  const std::vector<Case> cases = {
+      {&http, "http://b.test/x.json", "http://b.test/x.json"},
+      {&http, "https://b.test/x.json", "https://b.test/x.json"},  // up to https
+      {&http, "/other.json?t=2", "http://a.test:81/other.json"},
+      {&http, "next.json", "http://a.test:81/cfg/next.json"},
+      {&http, "//c.test/y.json", "http://c.test/y.json"},
+      {&https, "https://b.test/x.json", "https://b.test/x.json"},
+      {&https, "http://b.test/x.json", ""},  // never down to http
+      {&https, "//c.test/y.json", "https://c.test/y.json"},
+      {&http, "file:///etc/passwd", ""},
+      {&http, "ftp://b.test/x", ""},
+      {&http, "", ""},
+      {&http, "http://user:pw@b.test/x", ""},
+  };
+  for (const Case& c : cases) {
+    auto to = ResolveRedirect(*c.from, c.location, &why);
+    if (*c.to)
+      EXPECT_EQ(to ? to->redacted : "refused: " + why, c.to) << c.location;
+    else
+      EXPECT_FALSE(to) << c.location;
+  }
+}
+
 TEST(RemoteConfigValuesTest, DocumentsAndRetryAfter) {
   std::string why;
   EXPECT_TRUE(ParseConfigDocument(R"({"a": 1, "b": "x"})", &why));

@@ -55,7 +55,8 @@ class TempDir {
   std::string path;
 };
 
-// An HTTP server on 127.0.0.1 at a free port, answering GET /config.json with what the test set.
+// An HTTP server on 127.0.0.1 at a free port, answering GET /config.json with what the test set,
+// and /hop<n> with a chain of redirects to it.
 // With hold set, an answer waits until Release() (or 10 s, so a broken test cannot hang).
 class LocalServer {
  public:
@@ -70,6 +71,12 @@ class LocalServer {
       for (auto& [k, v] : headers) res.set_header(k, v);
       res.set_content(body, "application/json");
     });
+    // /hop<n> redirects to /hop<n-1>, /hop0 to redirectTo: n + 1 redirects before the document.
+    server_.Get(R"(/hop(\d+))", [this](const httplib::Request& req, httplib::Response& res) {
+      const int n = std::stoi(req.matches[1]);
+      res.status = 302;
+      res.set_header("Location", n > 0 ? "/hop" + std::to_string(n - 1) : redirectTo);
+    });
     port = server_.bind_to_any_port("127.0.0.1");
     thread_ = std::thread([this] { server_.listen_after_bind(); });
     while (!server_.is_running()) std::this_thread::sleep_for(std::chrono::milliseconds(1));
@@ -79,7 +86,8 @@ class LocalServer {
     server_.stop();
     thread_.join();
   }
-  std::string Url() const { return "http://127.0.0.1:" + std::to_string(port) + "/config.json"; }
+  std::string Origin() const { return "http://127.0.0.1:" + std::to_string(port); }
+  std::string Url() const { return Origin() + "/config.json"; }
   void Release() {
     {
       std::lock_guard<std::mutex> lock(mutex_);
@@ -93,6 +101,7 @@ class LocalServer {
   std::string body = "{}";
   std::vector<std::pair<std::string, std::string>> headers;
   bool hold = false;
+  std::string redirectTo = "/config.json";
   std::atomic<int> hits{0};
   int port = 0;
 

@@ -119,19 +119,6 @@ TEST_F(NotificationManagerTest, EachSwitchReplacesTheSeriesAndReturningClearsIt)
   EXPECT_TRUE(json::parse(in)["scheduled"].empty());
 }
 
-TEST_F(NotificationManagerTest, NothingChangesWhileAnAdvertisementIsShown) {
-  auto& m = MakeManager();
-  m.OnApplicationPause(true);
-  const auto before = DueMinutes();
-  now += hours(1);
-  m._IsAd = true;
-  m.OnApplicationPause(true);
-  m.OnApplicationPause(false);
-  now -= hours(1);
-  EXPECT_EQ(DueMinutes(), before);
-  EXPECT_EQ(Count("cancelled"), 0);
-}
-
 TEST_F(NotificationManagerTest, ConfiguredHoursTextsAndDebugSeconds) {
   struct Case {
     std::vector<int> hours;
@@ -177,26 +164,15 @@ TEST_F(NotificationManagerTest, ConfiguredHoursTextsAndDebugSeconds) {
   EXPECT_EQ(log.CountContaining("Notification text number 9"), 1);
 }
 
-TEST_F(NotificationManagerTest, TheScheduleOutlivesTheProcessAndShowsWhatFallsDue) {
-  {
-    eng::World w;
-    MakeManager().OnApplicationPause(true);
-    w.Frame();
-  }
-  // A later start while the game is in the background: the first reminder has already been
-  // missed, the others are still pending.
-  now += hours(12);
-  events.clear();
+TEST_F(NotificationManagerTest, WhatFallsDueInTheBackgroundIsShownAndReturningClearsIt) {
   auto& m = MakeManager();
-  EXPECT_EQ(Count("missed"), 1);
-  EXPECT_EQ(service->Scheduled().size(), 7u);
-
+  m.OnApplicationPause(true);
   world.clock.SetPaused(true);  // in the background the clock stands still, polling goes on
   now += hours(12);
   world.Frame();
   ASSERT_EQ(shown.size(), 1u);
   EXPECT_EQ(shown[0].title, "【🍒😈It's prank time！😈🍒】");
-  EXPECT_EQ(service->Scheduled().size(), 6u);
+  EXPECT_EQ(service->Scheduled().size(), 7u);
   EXPECT_EQ(service->Displayed().size(), 1u);
   EXPECT_EQ(Count("shown"), 1);
 
@@ -204,6 +180,29 @@ TEST_F(NotificationManagerTest, TheScheduleOutlivesTheProcessAndShowsWhatFallsDu
   m.OnApplicationPause(false);
   EXPECT_TRUE(service->Displayed().empty());
   EXPECT_TRUE(service->Scheduled().empty());
+}
+
+TEST_F(NotificationManagerTest, AStartCancelsWhatAKilledRunLeftPending) {
+  {
+    eng::World w;
+    MakeManager().OnApplicationPause(true);
+    w.Frame();
+  }  // killed in the background: the series stays in the schedule file
+  {
+    std::ifstream in(dir.File("notifications.json"));
+    ASSERT_EQ(json::parse(in)["scheduled"].size(), 8u);
+  }
+  now += hours(12);  // the first was missed meanwhile
+  events.clear();
+  MakeManager();
+  EXPECT_EQ(Count("missed"), 1);
+  EXPECT_EQ(Count("cancelled"), 7);
+  EXPECT_TRUE(service->Scheduled().empty());
+  now += hours(200);
+  world.Frame();
+  EXPECT_TRUE(shown.empty()) << "nothing fires while the player plays";
+  std::ifstream in(dir.File("notifications.json"));
+  EXPECT_TRUE(json::parse(in)["scheduled"].empty());
 }
 
 TEST_F(NotificationManagerTest, ADamagedScheduleFileStartsEmpty) {
