@@ -40,7 +40,7 @@ Where Where::At(size_t index) const {
 json ParseJson(const std::string& text, const std::string& file) {
   try {
     return json::parse(text);
-  } catch (const json::parse_error& e) {
+  } catch (const json::exception& e) {  // a syntax error, or a number out of range
     throw DataError(file, -1, "", std::string("not valid JSON: ") + e.what());
   }
 }

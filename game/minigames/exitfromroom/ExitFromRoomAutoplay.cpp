@@ -34,7 +34,7 @@ constexpr float PIT_LOOKAHEAD = 1.5f;
 constexpr int STUCK_FRAMES = 30;
 constexpr float TIME_STEP = 0.1f;
 constexpr float SIGHT_MARGIN = 0.12f;       // beyond the sight's range
-constexpr float SIGHT_ANGLE_MARGIN = 8.0f;  // degrees beyond the fan's edge
+constexpr float SIGHT_ANGLE_MARGIN = 8.0f;  // degrees beyond the outermost ray
 constexpr float SPACING = 0.18f;            // between animals of the line
 
 Vec2 Flat(const Vec3& v) {
@@ -106,7 +106,7 @@ ExitFromRoomAutoplay::Grid ExitFromRoomAutoplay::LiveGrid(eng::World& world) con
     if (d->_key && d->_key->taken) continue;
     if (d->_col) {
       const Vec3 p = d->transform().position();
-      for (const DoorSpec& s : room_->doors)
+      for (const DoorDef& s : room_->doors)
         if (std::abs(s.at.x - p.x) < 1e-3f && std::abs(s.at.z - p.z) < 1e-3f)
           g.Mark(s.at, BODY_MARGIN);
     }
@@ -114,14 +114,14 @@ ExitFromRoomAutoplay::Grid ExitFromRoomAutoplay::LiveGrid(eng::World& world) con
   for (Pitfall* p : world.FindObjectsOfType<Pitfall>()) {
     if (p->Angle() < 1.0f && !SwitchSoonPressed(p->_switch.Get())) continue;
     const Vec3 c = p->transform().position();
-    for (const PitfallSpec& s : room_->pitfalls)
+    for (const PitfallDef& s : room_->pitfalls)
       if (std::abs(s.at.x - c.x) < 1e-3f && std::abs(s.at.z - c.z) < 1e-3f)
         g.Mark(s.at, BODY_MARGIN);
   }
   for (Electrical* e : world.FindObjectsOfType<Electrical>()) {
     if (!e->bElectOn) continue;
     const Vec3 c = e->transform().position();
-    for (const CurrentSpec& s : room_->currents)
+    for (const CurrentDef& s : room_->currents)
       if (std::abs(s.at.x - c.x) < 1e-3f && std::abs(s.at.z - c.z) < 1e-3f)
         g.Mark(s.at, BODY_MARGIN + 0.05f);
   }
@@ -179,12 +179,15 @@ bool ExitFromRoomAutoplay::SeenPoint(size_t n, Vec2 p) const {
     const Vec2 d = p - eye;
     const float dist = glm::length(d);
     if (dist > h->_sightDistance + SIGHT_MARGIN) continue;
+    int lo = 0, hi = 0;
+    Hunter::CatchBand(h->_sightAngle, lo, hi);
     if (dist > 0.05f) {
       const float angle = glm::degrees(std::acos(std::clamp(glm::dot(d / dist, fwd), -1.0f, 1.0f)));
       const float spread = glm::degrees(std::atan(0.1f / dist));
       // Right by a hunter only what is behind it is out of sight: a turn finds the rest.
       const bool close = dist < CLOSE_RANGE && angle < 100.0f;
-      if (!close && angle > h->_sightAngle * 0.5f + SIGHT_ANGLE_MARGIN + spread) continue;
+      if (!close && angle > static_cast<float>(std::max(-lo, hi)) + SIGHT_ANGLE_MARGIN + spread)
+        continue;
     }
     if (!Hidden(eye, p, dist)) return true;
   }
