@@ -42,9 +42,12 @@ void LoadFolder(const std::string& dir) {
     if (!in) throw DataError(f.string(), -1, "", "cannot be read");
     std::ostringstream s;
     s << in.rdbuf();
-    All()[PREFIX + f.stem().string()] =
-        std::make_shared<const LineWayLayout>(Read(f.string(), s.str()));
+    Add(PREFIX + f.stem().string(), Read(f.string(), s.str()));
   }
+}
+
+void Add(const std::string& name, LineWayLayout layout) {
+  All()[name] = std::make_shared<const LineWayLayout>(std::move(layout));
 }
 
 std::shared_ptr<const LineWayLayout> Find(const std::string& name) {

@@ -14,6 +14,7 @@ namespace LineWayLevels {
 inline constexpr const char* PREFIX = "lineway/";
 void LoadFolder(const std::string& dir);
 LineWayLayout Read(const std::string& file, const std::string& text);
+void Add(const std::string& name, LineWayLayout layout);
 std::shared_ptr<const LineWayLayout> Find(const std::string& name);
 // The first shipped level, or a plain one (one character, no guards) when none is loaded.
 std::shared_ptr<const LineWayLayout> Default();
