@@ -1,10 +1,10 @@
 #pragma once
-#include <deque>
 #include <vector>
 
 #include "engine/scene/Math.h"
 #include "engine/scene/Object.h"
 #include "game/automation/AutoplayStrategy.h"
+#include "game/automation/BotGestures.h"
 
 namespace mischief::lineway {
 
@@ -22,19 +22,13 @@ class LineWayAutoplay final : public AutoplayStrategy {
   void Step(eng::World& world, AutoplayFinger& finger) override;
 
  private:
-  struct Touch {
-    enum Kind { Down, Move, Up } kind;
-    eng::Vec2 at;
-  };
   void Reset(LineWayGameManager& game);
-  void QueuePath(const std::vector<eng::Vec2>& screen);
   bool AnyoneWalking() const;
 
   eng::Ref<LineWayGameManager> game_;
   std::vector<std::vector<eng::Vec3>> ways_;  // the solved way of each character, on the ground
-  std::deque<Touch> touches_;
+  BotGestures gestures_;
   size_t next_ = 0;  // the character whose way is drawn next
-  int wait_ = 0;
 };
 
 }  // namespace mischief::lineway

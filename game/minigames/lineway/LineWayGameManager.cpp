@@ -4,7 +4,6 @@
 #include "engine/input/Input.h"
 #include "engine/scene/Transform.h"
 #include "engine/scene/World.h"
-#include "engine/ui/RectTransform.h"
 #include "game/minigames/lineway/WriteTrailTarget.h"
 
 namespace mischief::lineway {
@@ -81,16 +80,11 @@ void LineWayGameManager::Start() {
 }
 
 void LineWayGameManager::PlaceFingerHints() {
-  if (!_tutorialCanvas || !_camera || !_fingerNav) return;
+  if (!_tutorialCanvas || !_camera) return;
   for (size_t i = 0; i < _playerGoalSets.size(); ++i) {
-    eng::GameObject& hint = _fingerNav.Instantiate();
-    hint.transform().SetParent(&_tutorialCanvas->transform(), false);
-    auto* rect = hint.GetComponent<eng::RectTransform>();
-    const eng::RectTransform* parent = rect ? rect->parentRect() : nullptr;
-    if (!rect || !parent) continue;
-    const eng::Vec3 s = _camera->WorldToScreenPoint(HintPoint(i));
-    rect->anchorMin = rect->anchorMax = parent->pivot;
-    rect->anchoredPosition = parent->ScreenToLocal(eng::Vec2(s.x, s.y));
+    FingerHint& hint = FingerHint::Create(*_tutorialCanvas, *_camera, "FingerNav" + std::to_string(i));
+    hint.PlaceAt(HintPoint(i));
+    _fingerNav.emplace_back(&hint);
   }
 }
 

@@ -9,6 +9,7 @@
 #include "engine/scene/Object.h"
 #include "engine/scene/Templates.h"
 #include "game/core/BaseGameManager.h"
+#include "game/core/FingerHint.h"
 #include "game/minigames/lineway/Enemy.h"
 #include "game/minigames/lineway/FollowManager.h"
 #include "game/minigames/lineway/GoalArea.h"
@@ -59,7 +60,7 @@ class LineWayGameManager final : public BaseGameManager {
   std::vector<eng::Ref<Enemy>> _enemies;
   eng::Template _trailWriterPref;
   std::unique_ptr<FollowManager> _followManager;
-  eng::Template _fingerNav;
+  std::vector<eng::Ref<FingerHint>> _fingerNav;  // one over each start area
   eng::Ref<eng::GameObject> _tutorialCanvas;
   eng::Ref<eng::Camera> _camera;
   std::vector<eng::Ref<TrailWriter>> _trails;

@@ -2,13 +2,15 @@
 #include "game/core/KindStageManager.h"
 #include "game/minigames/lineway/LineWayDataSet.h"
 #include "game/minigames/lineway/LineWayGameManager.h"
+#include "game/minigames/lineway/LineWayLayout.h"
 
 namespace mischief::lineway {
 
-// Creates each line-way stage, built from the level its entry names (assets/lineway/), else
-// from the first. An unknown name plays the first with a log line.
-class LineWayStageManager final : public KindStageManager<LineWayStageManager, StageType::LineWay,
-                                                          LineWayGameManager, LineWayDataSet> {
+// Creates each line-way stage, built from the level its entry names (the layouts of
+// assets/lineway/, read, checked and solved as the kind registers), else from the first.
+class LineWayStageManager final
+    : public KindStageManager<LineWayStageManager, StageType::LineWay, LineWayGameManager,
+                              LineWayDataSet, LineWayLayout> {
  public:
   eng::GameObject* InitStage(const DataSet& data) override;
 };

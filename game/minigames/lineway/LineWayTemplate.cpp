@@ -247,34 +247,11 @@ eng::Camera& BuildCamera(eng::Transform& r, const LineWayLayout& layout) {
   return cam;
 }
 
-// The finger that shows where to start: a hand pointing up at the start disc.
-eng::Template FingerNavTemplate() {
-  return eng::Template("LineWay/FingerNav", []() -> eng::GameObject& {
-    eng::GameObject& go = eng::GameObject::Create("FingerNav");
-    go.AddComponent<eng::RectTransform>();
-    UiKit::Place(go, Vec2(0.5f), Vec2(0), Vec2(170, 280), Vec2(0.5f, 1.0f));
-    go.transform().SetLocalScale(Vec3(0.8f));
-    const Color skin{1.0f, 0.86f, 0.72f, 1.0f}, outline{0.20f, 0.16f, 0.14f, 1.0f};
-    auto part = [&](const char* n, Vec2 at, Vec2 size, Color c, float radius) {
-      eng::Image& img = UiKit::CreatePanel(n, go, c, radius);
-      img.raycastTarget = false;
-      UiKit::Place(img.gameObject(), Vec2(0.5f, 1.0f), at, size, Vec2(0.5f, 1.0f));
-    };
-    part("Ring", Vec2(0, 40), Vec2(80, 80), Color(1, 1, 1, 0.6f), 40);
-    part("FingerOutline", Vec2(0, 4), Vec2(62, 160), outline, 31);
-    part("Finger", Vec2(0, 0), Vec2(50, 152), skin, 25);
-    part("HandOutline", Vec2(8, -106), Vec2(150, 160), outline, 52);
-    part("Hand", Vec2(8, -110), Vec2(138, 148), skin, 46);
-    return go;
-  });
-}
-
 // The tutorial: a finger over each start area (placed by the manager when it starts).
 void BuildTutorial(eng::Transform& r, LineWayGameManager& game) {
   eng::GameObject& canvas = UiKit::CreateCanvas("LineWayCanvas", 5);
   canvas.transform().SetParent(&r, false);
   game._tutorialCanvas = &UiKit::CreateFullScreen("Tutorial", canvas);
-  game._fingerNav = FingerNavTemplate();
 }
 }  // namespace
 

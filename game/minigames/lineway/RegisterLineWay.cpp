@@ -1,22 +1,8 @@
-#include "game/core/GameContent.h"
 #include "game/core/KindKit.h"
 #include "game/minigames/lineway/LineWayAutoplay.h"
-#include "game/minigames/lineway/LineWayLevels.h"
 #include "game/minigames/lineway/LineWayStageManager.h"
-#include "game/minigames/lineway/LineWayTemplate.h"
 
-namespace mischief::lineway {
-namespace {
-// Every shipped level is read, checked and solved now: a bad one stops the start naming its
-// file and field.
-void LoadLevels() {
-  LineWayLevels::LoadFolder(GameContent::AssetsDirectory() + "/lineway");
-}
-eng::GameObject& BuildDefaultStage() {
-  return BuildLineWayStage(*LineWayLevels::Default());
-}
-}  // namespace
-}  // namespace mischief::lineway
-
-MISCHIEF_KIND(LineWay, lineway::LineWayStageManager, &lineway::BuildDefaultStage,
-              lineway::LineWayAutoplay, .setup = &lineway::LoadLevels);
+// The levels (assets/lineway/*.json) are read, checked and solved as the kind registers: a bad
+// one stops the start with file and field. Each stage is built from its level, so the kind has
+// no template of its own.
+MISCHIEF_KIND(LineWay, lineway::LineWayStageManager, nullptr, lineway::LineWayAutoplay);

@@ -17,11 +17,9 @@ std::vector<PipeView*> StagePipes(const PipeGameManager& game) {
 }
 }  // namespace
 
-void PipeAutoplay::QueueDrag(const Vec3& from, const Vec3& to) {
-  touches_.push_back({Touch::Down, from});
-  for (int s = 1; s <= DRAG_MOVES; ++s)
-    touches_.push_back({Touch::Move, from + (to - from) * (static_cast<float>(s) / DRAG_MOVES)});
-  touches_.push_back({Touch::Up, to});
+void PipeAutoplay::Drag(const eng::Camera& cam, const Vec3& from, const Vec3& to) {
+  gestures_.Drag(ScreenOf(cam, from), ScreenOf(cam, to), DRAG_MOVES);
+  gestures_.Wait(SETTLE_FRAMES);
 }
 
 Vec3 PipeAutoplay::OpenSpot(const PipeGameManager& game, const PipeConnectPoint& end) const {
@@ -44,36 +42,17 @@ void PipeAutoplay::Step(eng::World&, AutoplayFinger& finger) {
   if (!game || !game->level) return;
   if (game_.Get() != game) {
     game_ = game;
-    touches_.clear();
-    wait_ = SETTLE_FRAMES;
+    gestures_.Cancel(finger);
+    gestures_.Wait(SETTLE_FRAMES);
     const PipeSolution solved = SolvePipes(*game->level);
     plan_ = solved.right.empty() ? PipePlacing{} : solved.right.front();
   }
   const eng::Camera* cam = game->_camera.Get();
   if (!game->IsPlaying() || !cam) {
-    touches_.clear();
-    if (finger.IsDown()) finger.Up(eng::Vec2(0));
+    gestures_.Cancel(finger);
     return;
   }
-  auto screen = [cam](const Vec3& p) {
-    const Vec3 s = cam->WorldToScreenPoint(p);
-    return eng::Vec2(s.x, s.y);
-  };
-  if (!touches_.empty()) {
-    const Touch t = touches_.front();
-    touches_.pop_front();
-    if (t.kind == Touch::Down) finger.Down(screen(t.at));
-    if (t.kind == Touch::Move) finger.Move(screen(t.at));
-    if (t.kind == Touch::Up) {
-      finger.Up(screen(t.at));
-      wait_ = SETTLE_FRAMES;
-    }
-    return;
-  }
-  if (wait_ > 0) {
-    --wait_;
-    return;
-  }
+  if (gestures_.Step(finger)) return;
   if (game->dragger && game->dragger->IsSettling()) return;
 
   const std::vector<PipeView*> pipes = StagePipes(*game);
@@ -88,7 +67,7 @@ void PipeAutoplay::Step(eng::World&, AutoplayFinger& finger) {
     if (!socket || !socket->IsConnected()) continue;
     auto* in = dynamic_cast<PipeConnectPoint*>(socket->ConnectedDraggable());
     if (!in || indexOf(in->OwnerPipe()) == plan_[s]) continue;
-    QueueDrag(in->transform().position(), OpenSpot(*game, *in));
+    Drag(*cam, in->transform().position(), OpenSpot(*game, *in));
     return;
   }
   for (size_t s = 0; s < pipes.size() && s < plan_.size(); ++s) {
@@ -96,7 +75,7 @@ void PipeAutoplay::Step(eng::World&, AutoplayFinger& finger) {
     if (!socket || socket->IsConnected() || plan_[s] < 0) continue;
     PipeConnectPoint* end = pipes[static_cast<size_t>(plan_[s])]->pipeConnectPoint.Get();
     if (!end) continue;
-    QueueDrag(end->transform().position(), socket->transform().position());
+    Drag(*cam, end->transform().position(), socket->transform().position());
     return;
   }
 }

@@ -1,9 +1,8 @@
 #pragma once
-#include <deque>
-
 #include "engine/scene/Math.h"
 #include "engine/scene/Object.h"
 #include "game/automation/AutoplayStrategy.h"
+#include "game/automation/BotGestures.h"
 #include "game/minigames/pipe/PipeSolver.h"
 
 namespace mischief::pipe {
@@ -22,18 +21,13 @@ class PipeAutoplay final : public AutoplayStrategy {
   void Step(eng::World& world, AutoplayFinger& finger) override;
 
  private:
-  struct Touch {
-    enum Kind { Down, Move, Up } kind;
-    eng::Vec3 at;  // on the wall; turned into a screen point when it is played
-  };
-  void QueueDrag(const eng::Vec3& from, const eng::Vec3& to);
+  void Drag(const eng::Camera& cam, const eng::Vec3& from, const eng::Vec3& to);
   // A spot within the end's reach that no free socket would snap it into.
   eng::Vec3 OpenSpot(const PipeGameManager& game, const PipeConnectPoint& end) const;
 
   eng::Ref<PipeGameManager> game_;
   PipePlacing plan_;
-  std::deque<Touch> touches_;
-  int wait_ = 0;
+  BotGestures gestures_;
 };
 
 }  // namespace mischief::pipe

@@ -5,8 +5,6 @@
 #include "engine/scene/Log.h"
 #include "engine/scene/World.h"
 #include "game/minigames/pipe/PipeTemplate.h"
-#include "game/services/RemoteConfigDataStore.h"
-#include "game/services/RewardIntegrator.h"
 
 namespace mischief::pipe {
 
@@ -59,36 +57,30 @@ eng::Coroutine PipeGameManager::DelayStartGame() {
   if (liquidTank) liquidTank->SetEnabled(true);
   co_await eng::Wait(PLAY_AFTER_TANK);
   if (_tutorialCanvas) _tutorialCanvas->SetActive(true);
+  if (!finger && _tutorialCanvas && _camera) finger = &FingerHint::Create(*_tutorialCanvas, *_camera);
+  if (finger && startPipe && startPipe->pipeConnectPoint) {
+    const eng::Transform& end = startPipe->pipeConnectPoint->transform();
+    finger->PlaceAt(end.position() - HINT_FORWARD * end.forward());
+  }
   SetGameState(GameState::Playing);
 }
 
+// Every tap asks for the video once, on its release, while the player may still drag; the
+// granted reward turns the water toxic.
 void PipeGameManager::SetUpRewardButton() {
   ButtonElement* b = rewardButton.Get();
   if (!b) return;
   b->gameObject().SetActive(true);
-  const bool paid =
-      !RemoteConfigDataStore::Instance() || RemoteConfigDataStore::Instance()->MinigameReward.Value;
-  if (b->adMark) b->adMark->SetActive(paid);
-  b->_adTapped = !paid;
-  b->OnTouch.Subscribe([this](bool pressed) { OnRewardTouch(pressed); }).AddTo(*this);
+  reward = &RewardButton::Attach(*b, RewardButton::Mode::Help, *this, [this] { ToxicGranted(); });
+  reward->canAsk = [this] { return IsPlaying() && !isUsedToxic; };
 }
 
-// One request per tap, on the release: a press and its release used to ask twice.
-void PipeGameManager::OnRewardTouch(bool pressed) {
-  if (pressed || rewardPending_ || isUsedToxic || HasResult() || !IsPlaying()) return;
-  RewardIntegrator* ads = RewardIntegrator::Instance();
-  if (!ads) return;
-  rewardPending_ = true;
-  ads->ShowReward(
-      [this] {
-        rewardPending_ = false;
-        CreateToxicWater();
-        if (ButtonElement* b = rewardButton.Get()) {
-          if (b->checkImage) b->checkImage->gameObject().SetActive(true);
-          b->gameObject().SetActive(false);
-        }
-      },
-      *this);
+void PipeGameManager::ToxicGranted() {
+  CreateToxicWater();
+  if (ButtonElement* b = rewardButton.Get()) {
+    if (b->checkImage) b->checkImage->gameObject().SetActive(true);
+    b->gameObject().SetActive(false);
+  }
 }
 
 bool PipeGameManager::AllSocketsTaken() const {
@@ -98,11 +90,6 @@ bool PipeGameManager::AllSocketsTaken() const {
 }
 
 void PipeGameManager::Update() {
-  // A video closed early never calls back: the request is over once its cover is gone.
-  if (rewardPending_) {
-    RewardIntegrator* ads = RewardIntegrator::Instance();
-    if (!ads || !ads->MaskShown()) rewardPending_ = false;
-  }
   StandardDragger* d = dragger.Get();
   if (!IsPlaying()) {
     if (d) d->SetIsLock(true);

@@ -9,6 +9,8 @@
 #include "engine/scene/Templates.h"
 #include "game/core/BaseGameManager.h"
 #include "game/core/ButtonElement.h"
+#include "game/core/FingerHint.h"
+#include "game/core/RewardButton.h"
 #include "game/minigames/pipe/PipeConnectable.h"
 #include "game/minigames/pipe/PipeDataSet.h"
 #include "game/minigames/pipe/PipeLayout.h"
@@ -51,6 +53,7 @@ class PipeGameManager final : public BaseGameManager {
   eng::Template mergeEffect;
   eng::Ref<eng::GameObject> _tutorialCanvas;
   eng::Ref<eng::Camera> _camera;
+  eng::Ref<FingerHint> finger;  // over the start pipe's end, once play begins
   eng::Ref<PipeView> startPipe;
   eng::Ref<StandardDragger> dragger;
   eng::Ref<SimpleCamera> cam;
@@ -75,7 +78,7 @@ class PipeGameManager final : public BaseGameManager {
   void Transiting(bool transiting);
   // Whether every socket holds an end (no sockets count as all taken).
   bool AllSocketsTaken() const;
-  bool RewardPending() const { return rewardPending_; }
+  eng::Ref<RewardButton> reward;  // the reward button's taps
 
  protected:
   void Awake() override;
@@ -85,9 +88,8 @@ class PipeGameManager final : public BaseGameManager {
   eng::Coroutine DelayStartGame() override;
 
  private:
-  void OnRewardTouch(bool pressed);
+  void ToxicGranted();
   eng::Coroutine WinSequence(float delay);
-  bool rewardPending_ = false;
   int dragListener_ = 0;
 };
 

@@ -8,11 +8,6 @@ namespace mischief::pipe {
 
 using eng::Vec2;
 
-void Read(const json& j, WallPoint& out, const Where& w) {
-  Read(j, out.at, w);
-  out.set = true;
-}
-
 namespace {
 void CheckOnWall(Vec2 p, const Where& w) {
   if (std::abs(p.x) > WALL_HALF_WIDTH || p.y < 0.0f || p.y > WALL_HEIGHT)
@@ -34,7 +29,7 @@ void CheckPiece(const PipePiece& p, const Where& w) {
     CheckOnWall(*p.pivot, w.At("pivot"));
     CheckPositive(p.length, w.At("length"));
     // The end hangs at its full length below the pivot at the start.
-    if ((*p.pivot).y - p.length < 0.0f) w.At("length").Fail("the hose would lie on the floor");
+    if (p.pivot->y - p.length < 0.0f) w.At("length").Fail("the hose would lie on the floor");
     if (p.outlet) w.At("outlet").Fail("a piece with a loose end pours out of that end");
   } else {
     if (p.length != 0.0f) w.At("length").Fail("only a hose with a pivot has a length");

@@ -1,4 +1,5 @@
 #pragma once
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -20,25 +21,15 @@ inline constexpr float REACH_MARGIN = 0.15f;
 inline constexpr float WALL_HALF_WIDTH = 2.7f;
 inline constexpr float WALL_HEIGHT = 9.0f;
 
-// A point that a piece may leave out.
-struct WallPoint {
-  bool set = false;
-  eng::Vec2 at{0.0f};
-  explicit operator bool() const { return set; }
-  const eng::Vec2& operator*() const { return at; }
-  static WallPoint At(eng::Vec2 p) { return {true, p}; }
-};
-void Read(const json& j, WallPoint& out, const Where& w);
-
 // A pipe piece. With a socket, water can come in there; with a pivot and a length, a flexible
 // hose hangs from the pivot with a loose end the player drags onto a socket (the water leaves
 // through it); without one, the water leaves at its fixed outlet. The final piece's outlet
 // pours on the rival; any other fixed outlet spills the water where it is.
 struct PipePiece {
-  WallPoint socket;
-  WallPoint pivot;
+  std::optional<eng::Vec2> socket;
+  std::optional<eng::Vec2> pivot;
   float length = 0.0f;  // the hose's reach from its pivot
-  WallPoint outlet;
+  std::optional<eng::Vec2> outlet;
   bool final = false;
   template <class V>
   void Visit(V&& v) {
@@ -46,8 +37,8 @@ struct PipePiece {
         v("length", length, dataset::OPTIONAL), v("outlet", outlet, dataset::OPTIONAL),
         v("final", final, dataset::OPTIONAL);
   }
-  bool HasEnd() const { return pivot.set; }
-  bool HasSocket() const { return socket.set; }
+  bool HasEnd() const { return pivot.has_value(); }
+  bool HasSocket() const { return socket.has_value(); }
 };
 
 struct PipeLayout {

@@ -192,7 +192,7 @@ void BuildOutlet(eng::Transform& r, const std::string& name, const PipePiece& p,
     AddPart(go.transform(), "Rose", Shapes::Cylinder(0.5f, 0.06f, 24), c, {Vec3(0, -0.3f, 0)});
   } else {
     AddPart(go.transform(), "Spout", Shapes::Cone(0.13f, 0.2f), c, {Vec3(0, -0.05f, 0)});
-    eng::GameObject& bucket = Node("Bucket", r, Vec3((*p.outlet).x, 0.0f, 0.0f));
+    eng::GameObject& bucket = Node("Bucket", r, Vec3(p.outlet->x, 0.0f, 0.0f));
     AddPart(bucket.transform(), "Pail", Shapes::Cylinder(0.32f, 0.5f, 20), Palette::METAL,
             {Vec3(0, 0.25f, 0)});
     AddPart(bucket.transform(), "Band", Shapes::Torus(0.32f, 0.03f, 20, 6), Palette::CLOTH_RED,

@@ -60,7 +60,7 @@ eng::Coroutine PipeView::Fill() {
     while (d > 0) {
       d -= world().clock.DeltaTime();
       const float k = std::clamp(1.0f - d / FILL_SECONDS, 0.0f, 1.0f);
-      SetColor(originalColor + (fillColor - originalColor) * k);
+      SetColor(k >= 1.0f ? fillColor : originalColor + (fillColor - originalColor) * k);
       co_await eng::NextFrame();
     }
   }

@@ -4,10 +4,11 @@
 #include <vector>
 
 #include "engine/input/Input.h"
+#include "game/core/LevelLayouts.h"
 #include "game/minigames/lineway/LineWayGameManager.h"
-#include "game/minigames/lineway/LineWayLevels.h"
 #include "game/minigames/lineway/LineWaySolver.h"
-#include "tests/game/minigames/support/MiniGameFixture.h"
+#include "game/minigames/lineway/LineWayStageManager.h"
+#include "tests/game/minigames/support/KindFixture.h"
 
 namespace mischief {
 void RegisterLineWay();
@@ -30,38 +31,34 @@ constexpr const char* THREE_FREE = R"({
   "sets": [{"start": [-2, -3.5], "goal": [-2, 3.3]}, {"start": [0, -3.5], "goal": [0, 3.3]},
            {"start": [2, -3.5], "goal": [2, 3.3]}]})";
 
-class LineWayFixture : public mischief::testing::MiniGameFixture {
+class LineWayFixture : public mischief::testing::KindFixture<LineWayStageManager> {
  protected:
-  LineWayFixture() : MiniGameFixture(&RegisterLineWay, "lineway") {
-    LineWayLevels::Add("lineway/test_two_lanes", LineWayLevels::Read("two", TWO_LANES));
-    LineWayLevels::Add("lineway/test_three_free", LineWayLevels::Read("three", THREE_FREE));
+  LineWayFixture() : KindFixture(&RegisterLineWay) {
+    LevelLayouts::Register(StageType::LineWay, "test_two_lanes",
+                           ParseLayout<LineWayLayout>(TWO_LANES, "two.json"));
+    LevelLayouts::Register(StageType::LineWay, "test_three_free",
+                           ParseLayout<LineWayLayout>(THREE_FREE, "three.json"));
   }
 
-  // One entry per level, played in this order.
+  // One entry per level (names under assets/lineway/), played in this order.
   void StartLevels(const std::vector<std::string>& levels) {
-    StageCatalogue catalogue;
-    for (const std::string& level : levels) {
-      StageData entry;
-      entry._type = StageType::LineWay;
-      entry.level = AssetRef{level};
-      catalogue.stages.push_back(entry);
-    }
-    Start(catalogue, [n = levels.size()](RemoteConfigDataStore& config) {
+    std::vector<StageData> entries;
+    for (const std::string& l : levels) entries.push_back(Entry({}, l));
+    StartWith(entries, [n = levels.size()](RemoteConfigDataStore& config) {
       config.StageIndexList.Value.clear();
       for (size_t i = 0; i < n; ++i) config.StageIndexList.Value.push_back(static_cast<int>(i));
     });
-    ASSERT_TRUE(RunUntil([&] { return Game().IsPlaying(); }, 1.0));
+    StartPlaying(1.0);
   }
-  void StartLevel(const std::string& level = "lineway/test_two_lanes") { StartLevels({level}); }
-  // The shipped levels (the registry also holds the tests' own).
+  void StartLevel(const std::string& level = "test_two_lanes") { StartLevels({level}); }
+  // The shipped levels (the registry also holds the tests' own), without the folder.
   static std::vector<std::string> Shipped() {
     std::vector<std::string> names;
-    for (const std::string& n : LineWayLevels::Names())
-      if (n.rfind("lineway/test_", 0) != 0) names.push_back(n);
+    for (const std::string& n : LevelLayouts::Names(StageType::LineWay))
+      if (n.rfind("lineway/test_", 0) != 0) names.push_back(n.substr(n.find('/') + 1));
     return names;
   }
 
-  LineWayGameManager& Game() { return *LineWayGameManager::GetInstance(); }
   Player& Kid(size_t i) { return *Game()._playerInstances[i]; }
   TrailWriter& Pen(size_t i) { return *Game()._trails[i]; }
   Vec2 Flat(size_t i) {

@@ -4,7 +4,7 @@
 
 #include "game/core/StageCatalogue.h"
 #include "game/minigames/KindList.h"
-#include "game/minigames/lineway/LineWayLevels.h"
+#include "game/core/LevelLayouts.h"
 #include "game/minigames/lineway/LineWaySolver.h"
 
 namespace mischief::lineway {
@@ -28,7 +28,7 @@ class LineWayBadLevel : public ::testing::TestWithParam<BadLevel> {};
 TEST_P(LineWayBadLevel, IsRejectedNamingTheFileAndField) {
   const BadLevel& c = GetParam();
   try {
-    LineWayLevels::Read("lineway/bad.json", c.text);
+    ParseLayout<LineWayLayout>(c.text, "lineway/bad.json");
     FAIL() << "accepted";
   } catch (const DataError& e) {
     EXPECT_EQ(e.file, "lineway/bad.json");
@@ -70,7 +70,7 @@ INSTANTIATE_TEST_SUITE_P(
     [](const ::testing::TestParamInfo<BadLevel>& i) { return std::string(i.param.name); });
 
 LineWayLayout Parse(const std::string& text) {
-  return LineWayLevels::Read("test.json", text);
+  return ParseLayout<LineWayLayout>(text, "test.json");
 }
 
 TEST(LineWaySolver, GoesRoundAGuardWithTheBodyClearAndEndsAtTheGoal) {
@@ -107,13 +107,12 @@ TEST(LineWaySolver, AGapNarrowerThanABodyIsNoWay) {
 
 TEST(LineWayLevels, SixShippedLevelsLoadRisingInCharactersAndGuardsAndTheCatalogueNamesEach) {
   RegisterAllKinds();
-  const std::vector<std::string> names = LineWayLevels::Names();
+  const std::vector<std::string> names = LevelLayouts::Names(StageType::LineWay);
   ASSERT_EQ(names.size(), 6u);
-  EXPECT_EQ(LineWayLevels::Default().get(), LineWayLevels::Find(names.front()).get());
   size_t sets = 0, guards = 0;
   for (const std::string& name : names) {
     SCOPED_TRACE(name);
-    const auto level = LineWayLevels::Find(name);
+    const auto* level = LevelLayouts::Find<LineWayLayout>(name);
     ASSERT_TRUE(level);
     EXPECT_GE(level->sets.size(), sets);
     EXPECT_GE(level->sets.size() + level->enemies.size(), sets + guards);
@@ -125,8 +124,8 @@ TEST(LineWayLevels, SixShippedLevelsLoadRisingInCharactersAndGuardsAndTheCatalog
       EXPECT_TRUE(WalkClear(*level, *way));
     }
   }
-  EXPECT_EQ(LineWayLevels::Find(names.front())->sets.size(), 1u);
-  EXPECT_TRUE(LineWayLevels::Find(names.front())->enemies.empty());
+  EXPECT_EQ(LevelLayouts::Find<LineWayLayout>(names.front())->sets.size(), 1u);
+  EXPECT_TRUE(LevelLayouts::Find<LineWayLayout>(names.front())->enemies.empty());
   EXPECT_EQ(sets, 3u);
 
   const StageCatalogue c =

@@ -27,7 +27,7 @@ TEST_P(LineWayRender, EveryLevelAtItsKeyMoments) {
     ASSERT_TRUE(RunUntil([&] { return Game().IsPlaying(); }, 10.0));
     const LineWayGameManager* game = &Game();
     const std::string tag =
-        "lineway_" + names[n].substr(names[n].find('/') + 1) + "_" + std::to_string(height) + "_";
+        "lineway_" + names[n] + "_" + std::to_string(height) + "_";
     RunFor(0.3);
     Save(tag + "1_start.png");
     bool walked = false;

@@ -28,7 +28,7 @@ TEST_F(LineWayTest, TheStageStartsPlayingWithEveryKidStillOnItsStartAndAFingerOv
 }
 
 TEST_F(LineWayTest, PensDrawFromTheHighestDownInStepsOfATenth) {
-  StartLevel("lineway/test_three_free");
+  StartLevel("test_three_free");
   EXPECT_FLOAT_EQ(Pen(0)._offset, 0.15f);
   EXPECT_FLOAT_EQ(Pen(1)._offset, 0.10f);
   EXPECT_FLOAT_EQ(Pen(2)._offset, 0.05f);
@@ -127,7 +127,7 @@ TEST_F(LineWayTest, ARestartSendsEveryoneHomeKeepsTheOtherPathsAndForgetsEarlier
 }
 
 TEST_F(LineWayTest, APathThatMissesItsGoalIsWalkedToItsEndAndWinsNothing) {
-  StartLevel("lineway/test_three_free");
+  StartLevel("test_three_free");
   Draw({{0, -3.5f}, {0, -1.0f}, {0.8f, 0.0f}});
   EXPECT_FALSE(Pen(1).HasReachedGoal());
   EXPECT_TRUE(Game()._tutorialCanvas->activeSelf());  // no path has reached a goal
@@ -141,7 +141,7 @@ TEST_F(LineWayTest, APathThatMissesItsGoalIsWalkedToItsEndAndWinsNothing) {
 
 // A release within 0.4 s of the press: the walk starts while the kid is still on its way home.
 TEST_F(LineWayTest, AQuickReleaseEndsTheWalkHomeAndWalksFromTheStart) {
-  StartLevel("lineway/test_three_free");
+  StartLevel("test_three_free");
   Draw({{0, -3.5f}, {0, 0.0f}});
   ASSERT_TRUE(RunUntil([&] { return !Walking(); }, 6.0));
   ASSERT_GT(Flat(1).y, -0.2f);  // far from home
