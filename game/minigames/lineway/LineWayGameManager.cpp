@@ -82,7 +82,8 @@ void LineWayGameManager::Start() {
 void LineWayGameManager::PlaceFingerHints() {
   if (!_tutorialCanvas || !_camera) return;
   for (size_t i = 0; i < _playerGoalSets.size(); ++i) {
-    FingerHint& hint = FingerHint::Create(*_tutorialCanvas, *_camera, "FingerNav" + std::to_string(i));
+    FingerHint& hint =
+        FingerHint::Create(*_tutorialCanvas, *_camera, "FingerNav" + std::to_string(i));
     hint.PlaceAt(HintPoint(i));
     _fingerNav.emplace_back(&hint);
   }

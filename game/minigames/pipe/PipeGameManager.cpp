@@ -57,7 +57,8 @@ eng::Coroutine PipeGameManager::DelayStartGame() {
   if (liquidTank) liquidTank->SetEnabled(true);
   co_await eng::Wait(PLAY_AFTER_TANK);
   if (_tutorialCanvas) _tutorialCanvas->SetActive(true);
-  if (!finger && _tutorialCanvas && _camera) finger = &FingerHint::Create(*_tutorialCanvas, *_camera);
+  if (!finger && _tutorialCanvas && _camera)
+    finger = &FingerHint::Create(*_tutorialCanvas, *_camera);
   if (finger && startPipe && startPipe->pipeConnectPoint) {
     const eng::Transform& end = startPipe->pipeConnectPoint->transform();
     finger->PlaceAt(end.position() - HINT_FORWARD * end.forward());

@@ -28,11 +28,12 @@ using eng::Color;
 using eng::Vec2;
 using eng::Vec3;
 
-// Each piece's own colour, so the eye can follow a hose; water turns them all brown.
-constexpr std::array<Color, 6> PIPE_COLORS{Palette::CLOTH_BLUE,   Palette::CLOTH_ORANGE,
-                                           Palette::CLOTH_PURPLE, Palette::CLOTH_TEAL,
-                                           Palette::CLOTH_PINK,   Palette::CLOTH_YELLOW};
-constexpr Color START_COLOR = Palette::CLOTH_WHITE;
+// Each piece's own colour, so the eye can follow a hose; water turns them all its own brown
+// (kept out of the list, so a full pipe never looks like an empty one).
+constexpr std::array<Color, 5> PIPE_COLORS{Palette::CLOTH_BLUE, Palette::CLOTH_PURPLE,
+                                           Palette::CLOTH_TEAL, Palette::CLOTH_PINK,
+                                           Palette::CLOTH_GREEN};
+constexpr Color START_COLOR = Palette::CLOTH_CHARCOAL;
 constexpr Color DIRTY{0.47f, 0.35f, 0.16f, 1.0f};
 constexpr float PIPE_RADIUS = 0.12f;
 constexpr float HOSE_RADIUS = 0.095f;
@@ -187,9 +188,10 @@ void BuildOutlet(eng::Transform& r, const std::string& name, const PipePiece& p,
   eng::GameObject& go = Node(name, r, At(*p.outlet));
   if (p.final) {
     // A big shower head turned down at the rival's head.
-    AddPart(go.transform(), "Shower", Shapes::Cone(0.5f, 0.4f, 24), Palette::METAL,
-            {Vec3(0, -0.1f, 0)});
-    AddPart(go.transform(), "Rose", Shapes::Cylinder(0.5f, 0.06f, 24), c, {Vec3(0, -0.3f, 0)});
+    AddPart(go.transform(), "Shower", Shapes::Cone(0.55f, 0.45f, 24), Palette::CLOTH_CHARCOAL,
+            {Vec3(0, -0.15f, -0.05f)});
+    AddPart(go.transform(), "Rose", Shapes::Cylinder(0.55f, 0.08f, 24), c,
+            {Vec3(0, -0.32f, -0.05f)});
   } else {
     AddPart(go.transform(), "Spout", Shapes::Cone(0.13f, 0.2f), c, {Vec3(0, -0.05f, 0)});
     eng::GameObject& bucket = Node("Bucket", r, Vec3(p.outlet->x, 0.0f, 0.0f));
@@ -319,11 +321,12 @@ void BuildScreen(eng::Transform& r, PipeGameManager& game) {
   eng::GameObject& tutorial = UiKit::CreateFullScreen("Tutorial", canvas);
   eng::Image& panel = UiKit::CreatePanel("HintPanel", tutorial, UiKit::PANEL_DARK, 36.0f);
   panel.raycastTarget = false;
-  UiKit::Place(panel.gameObject(), Vec2(0.5f, 0.0f), Vec2(90, 300), Vec2(760, 120));
+  // Under the title, right of the tank.
+  UiKit::Place(panel.gameObject(), Vec2(0.5f, 1.0f), Vec2(170, -400), Vec2(620, 130));
   eng::Text& text = UiKit::CreateText("HintText", panel.gameObject(),
                                       "Drag the hose ends into the pipes!", 46.0f);
   text.raycastTarget = false;
-  UiKit::Place(text.gameObject(), Vec2(0.5f), Vec2(0), Vec2(720, 110));
+  UiKit::Place(text.gameObject(), Vec2(0.5f), Vec2(0), Vec2(580, 120));
   game._tutorialCanvas = &tutorial;
   ButtonElement& b = ButtonElement::BuildDefault("RewardButton", &canvas);
   // Top left, under the level title: clear of the pipes, the floor and the banner.

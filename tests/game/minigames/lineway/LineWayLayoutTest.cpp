@@ -2,9 +2,9 @@
 
 #include <string>
 
+#include "game/core/LevelLayouts.h"
 #include "game/core/StageCatalogue.h"
 #include "game/minigames/KindList.h"
-#include "game/core/LevelLayouts.h"
 #include "game/minigames/lineway/LineWaySolver.h"
 
 namespace mischief::lineway {

@@ -26,8 +26,7 @@ TEST_P(LineWayRender, EveryLevelAtItsKeyMoments) {
   for (size_t n = 0; n < names.size(); ++n) {
     ASSERT_TRUE(RunUntil([&] { return Game().IsPlaying(); }, 10.0));
     const LineWayGameManager* game = &Game();
-    const std::string tag =
-        "lineway_" + names[n] + "_" + std::to_string(height) + "_";
+    const std::string tag = "lineway_" + names[n] + "_" + std::to_string(height) + "_";
     RunFor(0.3);
     Save(tag + "1_start.png");
     bool walked = false;

@@ -56,7 +56,8 @@ class PipeFixture : public mischief::testing::KindFixture<PipeStageManager> {
   // The stage's pipes, the start pipe first, as the layout lists them.
   std::vector<PipeView*> Pipes() {
     std::vector<PipeView*> out;
-    for (PipeView* p : Game().gameObject().GetComponentsInChildren<PipeView>(true)) out.push_back(p);
+    for (PipeView* p : Game().gameObject().GetComponentsInChildren<PipeView>(true))
+      out.push_back(p);
     return out;
   }
   PipeConnectPoint& End(size_t i) { return *Pipes()[i]->pipeConnectPoint; }

@@ -24,8 +24,8 @@ TEST_P(PipeRender, EveryLevelAtItsKeyMoments) {
   StartLevels(names);
   auto bot = AutoplayRegistry::Create("Pipe");
   for (size_t n = 0; n < names.size(); ++n) {
-    ASSERT_TRUE(RunUntil([&] { return PipeGameManager::GetInstance() &&
-                                      Game().IsPlaying(); }, 15.0));
+    ASSERT_TRUE(
+        RunUntil([&] { return PipeGameManager::GetInstance() && Game().IsPlaying(); }, 15.0));
     const PipeGameManager* game = &Game();
     const std::string tag = "pipe_" + names[n] + "_" + std::to_string(height) + "_";
     RunFor(0.2);
