@@ -19,7 +19,7 @@
 #include "game/minigames/lineway/LineWayAnimations.h"
 #include "game/minigames/lineway/LineWayGameManager.h"
 #include "game/minigames/lineway/WriteTrailTarget.h"
-#include "game/toolkit/KeepHorizontalView.h"
+#include "game/toolkit/CameraFitWidth.h"
 
 namespace mischief::lineway {
 
@@ -222,7 +222,7 @@ eng::Template PenTemplate() {
 }
 
 // Frames the lawn for a 9:16 screen, leaving room above for the title and the tutorial line;
-// narrower screens widen the view (KeepHorizontalView) so the lawn's sides stay in.
+// narrower screens widen the view (CameraFitWidth) so the lawn's sides stay in.
 eng::Camera& BuildCamera(eng::Transform& r, const LineWayLayout& layout) {
   const LineWayArea& a = layout.area;
   const float fov = layout.camera.fieldOfView;
@@ -241,9 +241,9 @@ eng::Camera& BuildCamera(eng::Transform& r, const LineWayLayout& layout) {
   cam.depth = 2.0f;
   cam.farClipPlane = 120.0f;
   cam.backgroundColor = Palette::SKY;
-  auto& keep = go.AddComponent<KeepHorizontalView>();
-  keep.fieldOfView = fov;
-  keep.referenceAspect = REFERENCE_ASPECT;
+  auto& fit = go.AddComponent<CameraFitWidth>();
+  fit.fieldOfView = fov;
+  fit.referenceAspect = REFERENCE_ASPECT;
   return cam;
 }
 

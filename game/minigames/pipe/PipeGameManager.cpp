@@ -5,6 +5,7 @@
 #include "engine/scene/Log.h"
 #include "engine/scene/World.h"
 #include "game/minigames/pipe/PipeTemplate.h"
+#include "game/toolkit/CameraFitWidth.h"
 
 namespace mischief::pipe {
 
@@ -129,6 +130,8 @@ eng::Coroutine PipeGameManager::WinSequence(float delay) {
   eng::Audio::Shared().Play("win");
   co_await eng::Wait(delay);
   if (cam && rivalAnim) {
+    // The zoom is the camera's own from here: the width fit would undo it every frame.
+    if (auto* fit = cam->gameObject().GetComponent<CameraFitWidth>()) fit->SetEnabled(false);
     cam->LookAtSlow(rivalAnim->transform().position() + eng::Vec3(0, 1, 0), CAMERA_OFFSET,
                     CAMERA_SECONDS);
     cam->ChangeSize(CAMERA_SIZE, CAMERA_SECONDS);

@@ -19,7 +19,7 @@
 #include "game/minigames/pipe/PipeDragger.h"
 #include "game/minigames/pipe/PipeGameManager.h"
 #include "game/minigames/pipe/PipeSolver.h"
-#include "game/toolkit/KeepHorizontalView.h"
+#include "game/toolkit/CameraFitWidth.h"
 
 namespace mischief::pipe {
 
@@ -308,9 +308,9 @@ eng::Camera& BuildCamera(eng::Transform& r, PipeGameManager& game) {
   cam.depth = 2.0f;
   cam.farClipPlane = 40.0f;
   cam.backgroundColor = Palette::WALL_CREAM;
-  auto& keep = go.AddComponent<KeepHorizontalView>();
-  keep.orthographicSize = CAMERA_SIZE;
-  keep.referenceAspect = REFERENCE_ASPECT;
+  auto& fit = go.AddComponent<CameraFitWidth>();
+  fit.orthographicSize = CAMERA_SIZE;
+  fit.referenceAspect = REFERENCE_ASPECT;
   game.cam = &go.AddComponent<SimpleCamera>();
   return cam;
 }

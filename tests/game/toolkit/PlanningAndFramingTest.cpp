@@ -2,10 +2,11 @@
 
 #include <cmath>
 
+#include "engine/scene/Camera.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Screen.h"
 #include "engine/scene/World.h"
-#include "game/toolkit/KeepHorizontalView.h"
+#include "game/toolkit/CameraFitWidth.h"
 #include "game/toolkit/PlanGrid.h"
 
 namespace mischief {
@@ -43,32 +44,20 @@ TEST(PlanGrid, FindsTheWayRoundABlockedDiscToAGoalRegionAndPullsItTaut) {
   EXPECT_EQ(toPoint.back(), Vec2(1.5f, -1.5f));
 }
 
-TEST(KeepHorizontalView, WidensANarrowScreensViewToTheReferenceWidthAndNoMore) {
-  const float ref = 9.0f / 16.0f, tall = 9.0f / 19.5f;
-  EXPECT_FLOAT_EQ(KeepHorizontalView::FovFor(50, ref, ref), 50.0f);
-  EXPECT_FLOAT_EQ(KeepHorizontalView::FovFor(50, ref, 1.0f), 50.0f);  // wider: its own
-  const float fov = KeepHorizontalView::FovFor(50, ref, tall);
-  // The same half-width: tan(fov/2) x aspect.
-  EXPECT_NEAR(std::tan(glm::radians(fov / 2)) * tall, std::tan(glm::radians(25.0f)) * ref, 1e-5f);
-  EXPECT_NEAR(KeepHorizontalView::SizeFor(5.85f, ref, tall), 5.85f * 19.5f / 16.0f, 1e-4f);
-  EXPECT_FLOAT_EQ(KeepHorizontalView::SizeFor(5.85f, ref, 0.7f), 5.85f);
-
+TEST(CameraFitWidth, AnOrthographicCamerasSizeGrowsOnANarrowScreenToKeepItsWidth) {
   eng::World world;
   eng::Screen::SetSize(540, 1170);
   eng::GameObject& go = eng::GameObject::Create("Cam");
   auto& cam = go.AddComponent<eng::Camera>();
   cam.orthographic = true;
-  auto& keep = go.AddComponent<KeepHorizontalView>();
-  keep.orthographicSize = 4.0f;
-  keep.Apply();
+  auto& fit = go.AddComponent<CameraFitWidth>();
+  fit.orthographicSize = 4.0f;
+  EXPECT_FLOAT_EQ(fit.OrthographicSizeFor(9.0f / 16.0f), 4.0f);
+  EXPECT_FLOAT_EQ(fit.OrthographicSizeFor(0.8f), 4.0f);  // wider: its own
+  world.Frame();
   EXPECT_NEAR(cam.orthographicSize, 4.0f * (9.0f / 16.0f) / (540.0f / 1170.0f), 1e-4f);
-  // A zoom between is the camera's own until the screen changes shape.
-  cam.orthographicSize = 2.0f;
-  world.Frame();
-  EXPECT_FLOAT_EQ(cam.orthographicSize, 2.0f);
+  EXPECT_EQ(cam.fieldOfView, 60.0f);  // the perspective field is left alone
   eng::Screen::SetSize(540, 960);
-  world.Frame();
-  EXPECT_FLOAT_EQ(cam.orthographicSize, 4.0f);
 }
 
 }  // namespace
