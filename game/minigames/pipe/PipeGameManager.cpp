@@ -61,8 +61,8 @@ eng::Coroutine PipeGameManager::DelayStartGame() {
   if (!finger && _tutorialCanvas && _camera)
     finger = &FingerHint::Create(*_tutorialCanvas, *_camera);
   if (finger && startPipe && startPipe->pipeConnectPoint) {
-    const eng::Transform& end = startPipe->pipeConnectPoint->transform();
-    finger->PlaceAt(end.position() - HINT_FORWARD * end.forward());
+    const eng::Vec3 end = startPipe->pipeConnectPoint->transform().position();
+    finger->PlaceAt(end - HINT_FORWARD * eng::Vec3(0, 0, 1));  // a little toward the camera
   }
   SetGameState(GameState::Playing);
 }
