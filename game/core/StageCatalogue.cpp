@@ -4,6 +4,7 @@
 #include <nlohmann/json.hpp>
 #include <set>
 
+#include "engine/store/JsonDocument.h"
 #include "game/core/KindRegistry.h"
 
 namespace mischief {
@@ -33,19 +34,21 @@ StageData ReadEntry(const json& j, const Where& w) {
   return data;
 }
 
+// The catalogue and the lists it names are shipped content, but read like any outside file.
+constexpr eng::JsonLimits CATALOGUE_LIMITS{size_t(4) << 20, 64};
+
 json ParseFile(const std::string& path, eng::FileOps& fs) {
   std::optional<std::string> text;
   try {
-    text = fs.Read(path);
+    text = fs.Read(path, CATALOGUE_LIMITS.maxBytes);
   } catch (const std::exception& e) {
     throw CatalogueError(path, -1, "", std::string("cannot be read: ") + e.what());
   }
   if (!text) throw CatalogueError(path, -1, "", "file not found");
-  try {
-    return json::parse(*text);
-  } catch (const json::parse_error& e) {
-    throw CatalogueError(path, -1, "", std::string("not valid JSON: ") + e.what());
-  }
+  std::string why;
+  std::optional<json> doc = eng::ParseJsonDocument(*text, CATALOGUE_LIMITS, &why);
+  if (!doc) throw CatalogueError(path, -1, "", why);
+  return std::move(*doc);
 }
 
 // A list given inline, or the name of a file that holds it. Returns the list and its file.

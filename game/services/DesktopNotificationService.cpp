@@ -8,6 +8,7 @@
 
 #include "engine/scene/Log.h"
 #include "engine/store/DataDirectory.h"
+#include "engine/store/JsonDocument.h"
 #include "game/automation/EventLog.h"
 #include "game/services/AtomicFile.h"
 #include "game/services/DesktopNotifier.h"
@@ -19,6 +20,9 @@ namespace {
 
 using json = nlohmann::json;
 using Clock = std::chrono::system_clock;
+
+// The schedule holds a few dozen reminders at most; anything far larger is not ours.
+constexpr eng::JsonLimits SCHEDULE_LIMITS{size_t(1) << 20, 16};
 
 int64_t ToSeconds(Clock::time_point t) {
   return std::chrono::duration_cast<std::chrono::seconds>(t.time_since_epoch()).count();
@@ -130,15 +134,14 @@ bool DesktopNotificationService::ShowWithNotifySend(const LocalNotification& n) 
 void DesktopNotificationService::Load() {
   std::optional<std::string> text;
   try {
-    text = options_.fs->Read(options_.schedulePath);
+    text = options_.fs->Read(options_.schedulePath, SCHEDULE_LIMITS.maxBytes);
   } catch (const std::exception& e) {
     eng::LogLine("Notifications: cannot read " + options_.schedulePath + ": " + e.what());
     return;
   }
   if (!text) return;
-  json doc = json::parse(*text, nullptr, false);
-  if (doc.is_discarded() || !doc.is_object() || !doc.contains("scheduled") ||
-      !doc["scheduled"].is_array()) {
+  json doc = eng::ParseJsonDocument(*text, SCHEDULE_LIMITS).value_or(json());
+  if (!doc.is_object() || !doc.contains("scheduled") || !doc["scheduled"].is_array()) {
     eng::LogLine("Notifications: " + options_.schedulePath + " is damaged; starting empty");
     return;
   }

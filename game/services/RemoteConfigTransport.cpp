@@ -252,12 +252,18 @@ TransportResult FetchSource(const SourceAddress& source, const TransportOptions&
 }
 
 std::optional<nlohmann::json> ParseConfigDocument(std::string_view text, std::string* why) {
-  nlohmann::json doc = nlohmann::json::parse(text.begin(), text.end(), nullptr, false);
-  if (doc.is_discarded()) {
-    if (why) *why = text.empty() ? "the document is empty" : "the document is not valid JSON";
+  if (text.empty()) {
+    if (why) *why = "the document is empty";
     return std::nullopt;
   }
-  if (!doc.is_object()) {
+  std::string problem;
+  std::optional<nlohmann::json> doc =
+      eng::ParseJsonDocument(text, CONFIG_DOCUMENT_LIMITS, &problem);
+  if (!doc) {
+    if (why) *why = "the document is unusable: " + problem;
+    return std::nullopt;
+  }
+  if (!doc->is_object()) {
     if (why) *why = "the document is not a JSON object of key -> value";
     return std::nullopt;
   }

@@ -8,6 +8,8 @@
 
 #include <nlohmann/json.hpp>
 
+#include "engine/store/JsonDocument.h"
+
 namespace httplib {
 class Client;
 }
@@ -30,10 +32,14 @@ struct SourceAddress {
 // absolute or names another host, and control characters or spaces.
 std::optional<SourceAddress> ParseSourceAddress(std::string_view url, std::string* why);
 
+// What a configuration document may be: the transport's size cap, and no deeper nesting than a
+// document of key -> value needs (values are scalars or short lists).
+inline constexpr eng::JsonLimits CONFIG_DOCUMENT_LIMITS{size_t(1) << 20, 64};
+
 struct TransportOptions {
   int connectTimeoutSeconds = 3;
   int readTimeoutSeconds = 10;
-  size_t maxDocumentBytes = size_t(1) << 20;
+  size_t maxDocumentBytes = CONFIG_DOCUMENT_LIMITS.maxBytes;
 };
 
 struct TransportResult {
@@ -73,7 +79,8 @@ TransportResult FetchSource(const SourceAddress& source, const TransportOptions&
 std::optional<SourceAddress> ResolveRedirect(const SourceAddress& from, std::string_view location,
                                              std::string* why);
 
-// A configuration document is one JSON object of key -> value. nullopt with the reason otherwise.
+// A configuration document is one JSON object of key -> value, within CONFIG_DOCUMENT_LIMITS.
+// nullopt with the reason otherwise.
 std::optional<nlohmann::json> ParseConfigDocument(std::string_view text, std::string* why);
 
 // Seconds of a Retry-After header made of digits only, 0..86400; nullopt otherwise.

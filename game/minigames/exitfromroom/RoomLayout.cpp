@@ -1,16 +1,22 @@
 #include "game/minigames/exitfromroom/RoomLayout.h"
 
 #include <cmath>
-#include <fstream>
+#include <limits>
 #include <nlohmann/json.hpp>
 #include <set>
 #include <sstream>
+
+#include "engine/store/FileOps.h"
+#include "engine/store/JsonDocument.h"
 
 namespace mischief::exitfromroom {
 
 namespace {
 
 using json = nlohmann::json;
+
+// A room is a few dozen placed things; nothing in it nests more than three deep.
+constexpr eng::JsonLimits ROOM_LIMITS{size_t(1) << 20, 16};
 
 // Where the reader is, for the error message.
 struct Where {
@@ -42,8 +48,10 @@ struct Reader {
     return *it;
   }
   float Num(const json& j, const Where& w) const {
-    if (!j.is_number() || !std::isfinite(j.get<double>())) w.Fail("expected a number");
-    return j.get<float>();
+    // Checked as a double: a value beyond the float range must not be converted.
+    if (!j.is_number() || !(std::fabs(j.get<double>()) <= std::numeric_limits<float>::max()))
+      w.Fail("expected a number");
+    return static_cast<float>(j.get<double>());
   }
   float Num(const json& o, const char* name, const Where& w, float fallback, float lo, float hi,
             bool required = false) const {
@@ -155,9 +163,9 @@ struct Reader {
         s.at = Point(Need(h, "at", w), w.At("at"));
         s.yaw = Num(h, "yaw", w, 0.0f, -360.0f, 360.0f);
         if (auto a = h.find("sightAngle"); a != h.end()) {
-          if (!a->is_number_integer() || a->get<int>() < 1 || a->get<int>() > 360)
+          if (!a->is_number_integer() || a->get<int64_t>() < 1 || a->get<int64_t>() > 360)
             w.At("sightAngle").Fail("expected an integer in 1..360");
-          s.sightAngle = a->get<int>();
+          s.sightAngle = static_cast<int>(a->get<int64_t>());
         }
         s.sightDistance = Num(h, "sightDistance", w, 1.0f, 0.1f, 20.0f);
         s.look = static_cast<int>(Num(h, "look", w, 0.0f, 0.0f, 7.0f));
@@ -234,23 +242,23 @@ struct Reader {
 }  // namespace
 
 RoomLayout ParseRoomLayout(const std::string& jsonText, const std::string& file) {
-  json j;
-  try {
-    j = json::parse(jsonText);
-  } catch (const json::parse_error& e) {
-    throw RoomLayoutError(file, "", std::string("not valid JSON: ") + e.what());
-  }
+  std::string why;
+  std::optional<json> j = eng::ParseJsonDocument(jsonText, ROOM_LIMITS, &why);
+  if (!j) throw RoomLayoutError(file, "", why);
   Reader r{file, {}};
-  r.Read(j);
+  r.Read(*j);
   return r.room;
 }
 
 RoomLayout LoadRoomLayout(const std::string& path) {
-  std::ifstream in(path, std::ios::binary);
-  if (!in) throw RoomLayoutError(path, "", "cannot be read");
-  std::ostringstream s;
-  s << in.rdbuf();
-  return ParseRoomLayout(s.str(), path);
+  std::optional<std::string> text;
+  try {
+    text = eng::PosixFileOps::Shared().Read(path, ROOM_LIMITS.maxBytes);
+  } catch (const std::exception& e) {
+    throw RoomLayoutError(path, "", std::string("cannot be read: ") + e.what());
+  }
+  if (!text) throw RoomLayoutError(path, "", "file not found");
+  return ParseRoomLayout(*text, path);
 }
 
 }  // namespace mischief::exitfromroom

@@ -17,8 +17,15 @@ std::vector<std::string> LoadFolder(const std::string& dir) {
   namespace fs = std::filesystem;
   std::vector<fs::path> files;
   std::error_code ec;
-  for (const auto& e : fs::directory_iterator(dir, ec))
-    if (e.is_regular_file() && e.path().extension() == ".json") files.push_back(e.path());
+  // Without its rooms the kind cannot end a level: a missing folder stops the start.
+  if (!fs::is_directory(dir, ec))
+    throw RoomLayoutError(dir, "", "the folder of room layouts is missing");
+  fs::directory_iterator it(dir, ec);
+  if (ec) throw RoomLayoutError(dir, "", "cannot be read: " + ec.message());
+  // Every *.json is a room, whatever it is: one that is not a readable file is named as such.
+  for (const auto& e : it)
+    if (e.path().extension() == ".json") files.push_back(e.path());
+  if (files.empty()) throw RoomLayoutError(dir, "", "holds no room layout (*.json)");
   std::sort(files.begin(), files.end());
   std::vector<std::string> names;
   for (const fs::path& f : files) {

@@ -244,6 +244,12 @@ TEST(RemoteConfigValuesTest, DocumentsAndRetryAfter) {
     EXPECT_FALSE(ParseConfigDocument(bad, &why)) << bad;
     EXPECT_FALSE(why.empty());
   }
+  // 100,000 levels in 200 KB, under the size cap: refused before anything walks it.
+  const std::string deep = "{\"a\": " + std::string(100000, '[') + std::string(100000, ']') + "}";
+  EXPECT_FALSE(ParseConfigDocument(deep, &why));
+  EXPECT_EQ(why, "the document is unusable: nested deeper than 64 levels");
+  EXPECT_FALSE(ParseConfigDocument(R"({"InterstitialInterval": 1e400})", &why));
+  EXPECT_NE(why.find("a number out of range"), std::string::npos) << why;
   EXPECT_EQ(ParseRetryAfter("120"), 120);
   EXPECT_EQ(ParseRetryAfter("0"), 0);
   for (const char* bad : {"", "-1", "86401", "soon", "1.5", " 5", "99999999999"})
