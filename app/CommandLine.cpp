@@ -44,8 +44,12 @@ const char* UsageText() {
          "                       \"at\" (game seconds) or \"on\" (an event name, with \"delay\")\n"
          "                       and \"do\": down, move, up, tap, drag, press, dump_ui,\n"
          "                       autoplay, background, foreground, screenshot, quit\n"
+         "  --out-dir DIR        where the script's screenshot files go (default: the\n"
+         "                       script's folder); a step's file is relative to it\n"
+         "  --allow-any-path     let a --script's steps name absolute paths and ..\n"
          "  --record FILE        write this session's input as a script that replays it\n"
-         "  --replay FILE        play a recorded session back, frame for frame\n"
+         "  --replay FILE        play a recorded session back, frame for frame; its files\n"
+         "                       stay inside the output folder\n"
          "  --autoplay           the game plays itself\n"
          "  --kind NAME          play only the catalogue's entries of that kind\n"
          "  --entry N            play catalogue entry N every level\n"
@@ -82,6 +86,11 @@ Options ParseCommandLine(int argc, const char* const* argv) {
       o.logFile = value();
     else if (flag == "--script")
       o.scriptFile = value();
+    else if (flag == "--out-dir") {
+      o.outDir = value();
+      if (o.outDir.empty()) throw UsageError{"--out-dir: empty path"};
+    } else if (flag == "--allow-any-path")
+      o.allowAnyPath = true;
     else if (flag == "--record")
       o.recordFile = value();
     else if (flag == "--replay")
@@ -119,6 +128,8 @@ Options ParseCommandLine(int argc, const char* const* argv) {
   }
   if (!o.replayFile.empty() && !o.scriptFile.empty())
     throw UsageError{"--replay and --script cannot be used together"};
+  if (o.allowAnyPath && o.scriptFile.empty())
+    throw UsageError{"--allow-any-path: only for a hand-written --script"};
   return o;
 }
 

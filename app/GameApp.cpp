@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
+#include <filesystem>
 #include <optional>
 #include <string>
 #include <thread>
@@ -103,7 +104,12 @@ void SetUpServices(const Options& options) {
 std::optional<InputScript> LoadScript(const Options& options) {
   const std::string& path = !options.replayFile.empty() ? options.replayFile : options.scriptFile;
   if (path.empty()) return std::nullopt;
-  return LoadInputScript(path);
+  InputScript script = LoadInputScript(path);
+  std::string outDir = options.outDir;
+  if (outDir.empty()) outDir = std::filesystem::path(path).parent_path().string();
+  if (outDir.empty()) outDir = ".";
+  ResolveOutputFiles(script, outDir, options.allowAnyPath && options.replayFile.empty());
+  return script;
 }
 
 int RunGame(const Options& options) {

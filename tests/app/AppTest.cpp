@@ -152,6 +152,8 @@ TEST(App, BadArgumentsAndScriptsNameTheFlagFileAndLineAndExitWithTwo) {
   WriteFile(d / "bad.jsonl",
             "{\"at\":1,\"do\":\"dump_ui\"}\n{\"at\":2,\"do\":\"tap\",\"x\":\"a\",\"y\":1}\n");
   WriteFile(d / "notjson.jsonl", "{\"at\":1,\"do\":\"quit\"\n");
+  WriteFile(d / "up.jsonl", "{\"at\":1,\"do\":\"screenshot\",\"file\":\"a/../../x.png\"}\n");
+  WriteFile(d / "abs.jsonl", "{\"at\":1,\"do\":\"screenshot\",\"file\":\"/tmp/x.png\"}\n");
   struct Case {
     std::vector<std::string> args;
     std::string message;
@@ -162,6 +164,13 @@ TEST(App, BadArgumentsAndScriptsNameTheFlagFileAndLineAndExitWithTwo) {
       {{"--seed"}, "--seed: missing value"},
       {{"--ad-watch", "half"}, "--ad-watch: expected full or skip"},
       {{"--script", d / "none.jsonl"}, "--script: " + d / "none.jsonl" + ": cannot read the file"},
+      {{"--script", d.path}, "--script: " + d.path + ": cannot read the file"},
+      {{"--replay", d / "up.jsonl"},
+       "--replay: " + d / "up.jsonl" + ":1: field 'file': a path out of the output folder"},
+      {{"--replay", d / "abs.jsonl"}, ":1: field 'file': an absolute path is not allowed"},
+      {{"--script", d / "abs.jsonl"}, ":1: field 'file': an absolute path is not allowed"},
+      {{"--replay", d / "abs.jsonl", "--allow-any-path"},
+       "--allow-any-path: only for a hand-written --script"},
       {{"--script", d / "bad.jsonl"}, "--script: " + d / "bad.jsonl" + ":2: field 'x': expected"},
       {{"--replay", d / "notjson.jsonl"},
        "--replay: " + d / "notjson.jsonl" + ":1: not valid JSON"},
@@ -182,18 +191,28 @@ TEST(App, BadArgumentsAndScriptsNameTheFlagFileAndLineAndExitWithTwo) {
 
 TEST(App, ScreenshotsRenderHeadlessFromTheFlagAndFromAScriptStep) {
   TempDir d;
-  WriteFile(d / "s.jsonl", "{\"at\":6,\"do\":\"screenshot\",\"file\":\"" + d / "step.png" +
-                               "\"}\n"
-                               "{\"at\":6,\"do\":\"screenshot\",\"file\":\"" +
-                               d / "no/dir/x.png" + "\"}\n");
-  Result r = RunGame(
-      {"--headless", "--data-dir", d / "data", "--log", d / "log.jsonl", "--script", d / "s.jsonl"},
-      GL_ENV);
+  // A step's file lands beside the script, or in --out-dir; an absolute one only when asked for.
+  WriteFile(d / "s.jsonl",
+            "{\"at\":6,\"do\":\"screenshot\",\"file\":\"step.png\"}\n"
+            "{\"at\":6,\"do\":\"screenshot\",\"file\":\"no/dir/x.png\"}\n"
+            "{\"at\":6,\"do\":\"screenshot\",\"file\":\"" +
+                d / "abs.png" + "\"}\n");
+  Result r = RunGame({"--headless", "--data-dir", d / "data", "--log", d / "log.jsonl", "--script",
+                      d / "s.jsonl", "--allow-any-path"},
+                     GL_ENV);
   ASSERT_EQ(r.code, 0) << r.err;
   EXPECT_EQ(ReadFile(d / "step.png").substr(1, 3), "PNG");
+  EXPECT_EQ(ReadFile(d / "abs.png").substr(1, 3), "PNG");
   const std::string log = ReadFile(d / "log.jsonl");
   EXPECT_NE(log.find("\"text\":\"screenshot: could not write " + d / "no/dir/x.png"),
             std::string::npos);
+  std::filesystem::create_directories(d / "out");
+  WriteFile(d / "one.jsonl", "{\"at\":6,\"do\":\"screenshot\",\"file\":\"one.png\"}\n");
+  r = RunGame(
+      {"--headless", "--data-dir", d / "data", "--script", d / "one.jsonl", "--out-dir", d / "out"},
+      GL_ENV);
+  ASSERT_EQ(r.code, 0) << r.err;
+  EXPECT_EQ(ReadFile(d / "out/one.png").substr(1, 3), "PNG");
 
   r = RunGame({"--data-dir", d / "data", "--screenshot", d / "at.png", "--at", "7"}, GL_ENV);
   ASSERT_EQ(r.code, 0) << r.err;
@@ -203,8 +222,8 @@ TEST(App, ScreenshotsRenderHeadlessFromTheFlagAndFromAScriptStep) {
 // Every frame of two seconds is drawn and timed: 120 frames on the fixed step, with triangles.
 TEST(App, RenderTimesDrawEveryFrameOffscreen) {
   TempDir d;
-  const Result r = RunGame(
-      {"--render-times", "--seconds", "2", "--autoplay", "--data-dir", d / "data"}, GL_ENV);
+  const Result r =
+      RunGame({"--render-times", "--seconds", "2", "--autoplay", "--data-dir", d / "data"}, GL_ENV);
   ASSERT_EQ(r.code, 0) << r.err;
   EXPECT_NE(r.out.find("render times: 120 frames, median "), std::string::npos) << r.out;
   EXPECT_NE(r.out.find("; triangles: median "), std::string::npos) << r.out;
