@@ -123,8 +123,14 @@ int RunGame(const Options& options) {
   }
 
   // Where progress lives, the seed, the log: all before anything reads them.
-  if (!options.dataDir.empty()) eng::SetDataDirectoryOverride(options.dataDir);
-  Stores::Open(eng::DataDirectory());
+  if (!options.dataDir.empty()) {
+    if (std::optional<std::string> why = eng::UnusableDirectoryReason(options.dataDir)) {
+      std::fprintf(stderr, "mischief: --data-dir: %s is not a usable directory: %s\n",
+                   options.dataDir.c_str(), why->c_str());
+      return 2;
+    }
+    eng::SetDataDirectoryOverride(options.dataDir);
+  }
   if (options.seed) eng::Random::Global().Seed(*options.seed);
   if (!options.logFile.empty() && !EventLog::Get().Open(options.logFile)) {
     std::fprintf(stderr, "mischief: --log: cannot write %s\n", options.logFile.c_str());
@@ -134,6 +140,7 @@ int RunGame(const Options& options) {
     std::fprintf(stderr, "%.*s\n", static_cast<int>(line.size()), line.data());
     LogEvent("log", {{"text", std::string(line)}});
   });
+  Stores::Open(eng::DataDirectory());
 
   // Kinds load their own content (room layouts) as they register: bad files stop the start here.
   try {
@@ -281,6 +288,12 @@ int RunGame(const Options& options) {
     if (!session.Finish(endReason)) {
       std::fprintf(stderr, "mischief: --record: could not write %s\n", options.recordFile.c_str());
       code = 2;
+    }
+    // A last try for what the disk refused; a run that ends with progress unsaved says so.
+    if (!Stores::Flush()) {
+      std::fprintf(stderr, "mischief: progress could not be saved in %s\n",
+                   eng::DataDirectory().c_str());
+      if (code == 0) code = 1;
     }
     LogEvent("end", {{"reason", endReason}});
   }

@@ -10,8 +10,7 @@ StoredInt::operator int() const {
 }
 
 const StoredInt& StoredInt::operator=(int value) const {
-  auto& store = Stores::Get(store_);
-  if (store.SetInt(key_, value)) store.Save();
+  Stores::SetInt(store_, key_, value);
   return *this;
 }
 

@@ -103,6 +103,40 @@ TEST(App, ScriptStepsWriteUiAndErrorEvents) {
   EXPECT_EQ(cleared, 1);
 }
 
+// With the save file's place blocked, every write fails: the player is told, the log says so
+// once and marks what was not stored, and the run ends with code 1 instead of passing as saved.
+TEST(App, FailedSavesAreReportedShownAndEndTheRunWithOne) {
+  TempDir d;
+  std::filesystem::create_directories(d / "data/save.json.tmp");
+  WriteFile(d / "s.jsonl", "{\"at\":30,\"do\":\"dump_ui\"}\n");
+  const Result r = RunGame({"--headless", "--autoplay", "--seconds", "31", "--data-dir", d / "data",
+                            "--log", d / "log.jsonl", "--script", d / "s.jsonl"});
+  EXPECT_EQ(r.code, 1) << r.err;
+  EXPECT_NE(r.err.find("mischief: progress could not be saved in " + d / "data"), std::string::npos)
+      << r.err;
+  int errors = 0, cleared = 0, coins = 0;
+  bool notice = false;
+  for (const auto& e : ReadLog(d / "log.jsonl")) {
+    if (e["ev"] == "error") {
+      ++errors;
+      EXPECT_NE(e["text"].get<std::string>().find("Progress could not be saved"),
+                std::string::npos);
+    }
+    if (e["ev"] == "cleared" || e["ev"] == "coins") {
+      (e["ev"] == "cleared" ? cleared : coins) += 1;
+      EXPECT_EQ(e["stored"], false) << e.dump();
+    }
+    if (e["ev"] == "ui")
+      for (const auto& el : e["elements"]) notice |= el["text"] == "Progress could not be saved";
+  }
+  EXPECT_EQ(errors, 1);
+  EXPECT_GE(cleared, 1);
+  EXPECT_GE(coins, 1);
+  EXPECT_TRUE(notice);
+  EXPECT_FALSE(std::filesystem::exists(d / "data/settings.json"))
+      << "a count without its pay reached the disk";
+}
+
 // A session recorded once and replayed in a fresh data directory gives the same log, byte for
 // byte: scripted input of every kind, the autoplay player's taps, the background, ads.
 TEST(App, ReplayOfARecordedSessionReproducesItsLogExactly) {
@@ -178,6 +212,8 @@ TEST(App, BadArgumentsAndScriptsNameTheFlagFileAndLineAndExitWithTwo) {
       {{"--record", d / "no/such/dir/r.jsonl"}, "--record: cannot write"},
       {{"--log", d / "no/such/dir/l.jsonl"}, "--log: cannot write"},
       {{"--kind", "NoSuchKind"}, "--kind: unknown kind 'NoSuchKind'; valid kinds:"},
+      {{"--data-dir", d / "bad.jsonl"},
+       "--data-dir: " + d / "bad.jsonl" + " is not a usable directory: it is not a directory"},
   };
   for (const Case& c : cases) {
     std::vector<std::string> args = {"--headless", "--seconds", "1", "--data-dir", d / "data"};
