@@ -1,6 +1,7 @@
 #include "game/core/SceneServices.h"
 
 #include <chrono>
+#include <cstdlib>
 
 #include "engine/scene/GameObject.h"
 #include "engine/scene/World.h"
@@ -87,7 +88,12 @@ void Connect(const std::string& configUrl) {
   StoreReviewManager::SetSaveStoreAccess([] { return &SaveStore(); });
   GDPRManager::SetSaveStore([] { return &SaveStore(); });
   RatingDialogShower::SetSettingsStoreAccess([] { return &SettingsStore(); });
-  RemoteConfigSettings::Current().sourceUrl = configUrl;
+  RemoteConfigSettings& config = RemoteConfigSettings::Current();
+  config.sourceUrl = configUrl;
+  config.sourceNamedByUser = true;  // the app's address is the --config-url of its command line
+  config.fileRoots = {eng::DataDirectory()};
+  if (const char* home = std::getenv("HOME"); home && home[0] == '/')
+    config.fileRoots.push_back(home);
 }
 
 void OnApplicationPause(bool paused) {

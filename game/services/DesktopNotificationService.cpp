@@ -95,6 +95,7 @@ void DesktopNotificationService::SendNotification(const LocalNotification& notif
 void DesktopNotificationService::Poll() {
   ReapChildren(children_);
   const auto now = Now();
+  int dropped = 0;
   for (size_t i = 0; i < scheduled_.size();) {
     if (scheduled_[i].notification.fireTime > now) {
       ++i;
@@ -103,10 +104,22 @@ void DesktopNotificationService::Poll() {
     Entry e = std::move(scheduled_[i]);
     scheduled_.erase(scheduled_.begin() + static_cast<std::ptrdiff_t>(i));
     dirty_ = true;
+    // A schedule that brings many at once (a damaged or hostile file) must not start a process
+    // for each: a few are shown, the rest dropped.
+    if (delivered_ >= MAX_DELIVERED_PER_START) {
+      ++dropped;
+      continue;
+    }
+    ++delivered_;
     bool shown =
         options_.present ? options_.present(e.notification) : ShowWithNotifySend(e.notification);
     if (shown) displayed_.push_back(e.id);
     LogEvent("notification", {{"what", shown ? "shown" : "due"}, {"id", e.id}});
+  }
+  if (dropped > 0) {
+    eng::LogLine("Notifications: " + std::to_string(dropped) + " due reminders dropped (at most " +
+                 std::to_string(MAX_DELIVERED_PER_START) + " are shown per start)");
+    LogEvent("notification", {{"what", "dropped"}, {"count", dropped}});
   }
   // Written at most once a frame: a background switch schedules a whole series at once.
   Flush();

@@ -43,6 +43,10 @@ std::shared_ptr<DesktopRemoteConfigService> DesktopRemoteConfigService::FromSett
   o.lastGoodPath = s.lastGoodPath;
   if (o.lastGoodPath.empty() && !o.sourceUrl.empty())
     o.lastGoodPath = eng::DataDirectory() + "/remote-config-last-good.json";
+  o.transport.fileRoots = s.fileRoots;
+  if (auto source = ParseSourceAddress(s.sourceUrl, nullptr);
+      s.sourceNamedByUser && source && source->scheme == SourceAddress::Scheme::File)
+    o.transport.namedFiles.push_back(source->path);
   return std::make_shared<DesktopRemoteConfigService>(std::move(o));
 }
 

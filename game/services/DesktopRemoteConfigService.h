@@ -6,6 +6,7 @@
 #include <optional>
 #include <string>
 #include <thread>
+#include <vector>
 
 #include "engine/store/FileOps.h"
 #include "game/services/RemoteConfigService.h"
@@ -20,6 +21,10 @@ namespace mischief {
 struct RemoteConfigSettings {
   std::string sourceUrl;
   std::string lastGoodPath;
+  // Where a file:// source may lie (TransportOptions::fileRoots); a source the user named on the
+  // command line may be any regular file.
+  std::vector<std::string> fileRoots;
+  bool sourceNamedByUser = false;
   static RemoteConfigSettings& Current();
 };
 

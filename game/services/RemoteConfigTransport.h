@@ -5,6 +5,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include <nlohmann/json.hpp>
 
@@ -40,6 +41,11 @@ struct TransportOptions {
   int connectTimeoutSeconds = 3;
   int readTimeoutSeconds = 10;
   size_t maxDocumentBytes = CONFIG_DOCUMENT_LIMITS.maxBytes;
+  // The files a file:// address may read. With neither list set, any regular file; else only a
+  // file that, once its links are followed, is one of namedFiles (named by the user on the
+  // command line) or lies inside one of fileRoots (the home and the data directory).
+  std::vector<std::string> fileRoots;
+  std::vector<std::string> namedFiles;
 };
 
 struct TransportResult {
@@ -66,8 +72,8 @@ class TransportCancel {
 };
 
 // Blocking: runs on a worker thread. An HTTP 200 is Ok, a 429 Throttled, anything else (other
-// statuses, network errors, a document above maxDocumentBytes, a file that is not a regular file)
-// an Error. Redirects (301, 302, 303, 307, 308) are followed, at most MAX_REDIRECTS of them, to
+// statuses, network errors, a document above maxDocumentBytes, a file that is not a regular file
+// or not one the options allow) an Error. Redirects (301, 302, 303, 307, 308) are followed, at most MAX_REDIRECTS of them, to
 // the same scheme or from http:// to https://, never from https:// to http://.
 constexpr int MAX_REDIRECTS = 3;
 TransportResult FetchSource(const SourceAddress& source, const TransportOptions& options,

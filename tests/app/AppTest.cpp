@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <signal.h>
+
 #include "AppRun.h"
 
 namespace mischief::apptest {
@@ -135,6 +137,23 @@ TEST(App, FailedSavesAreReportedShownAndEndTheRunWithOne) {
   EXPECT_TRUE(notice);
   EXPECT_FALSE(std::filesystem::exists(d / "data/settings.json"))
       << "a count without its pay reached the disk";
+}
+
+// Killed at any moment, the event log holds whole lines only, up to the last event written.
+TEST(App, AKilledRunLeavesAWholeLineLog) {
+  TempDir d;
+  const pid_t pid = StartGame({"--headless", "--autoplay", "--seconds", "100000", "--data-dir",
+                               d / "data", "--log", d / "log.jsonl"});
+  ASSERT_GT(pid, 0);
+  for (int i = 0; i < 2000 && ReadFile(d / "log.jsonl").size() < 3000; ++i) usleep(2000);
+  kill(pid, SIGKILL);
+  int status = 0;
+  waitpid(pid, &status, 0);
+  const std::string log = ReadFile(d / "log.jsonl");
+  ASSERT_GE(log.size(), 3000u) << "the log is written as events happen";
+  EXPECT_EQ(log.back(), '\n');
+  std::istringstream in(log);
+  for (std::string line; std::getline(in, line);) EXPECT_TRUE(nlohmann::json::accept(line)) << line;
 }
 
 // A session recorded once and replayed in a fresh data directory gives the same log, byte for
