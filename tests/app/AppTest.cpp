@@ -2,6 +2,9 @@
 
 #include <signal.h>
 
+#include <filesystem>
+#include <functional>
+
 #include "AppRun.h"
 
 namespace mischief::apptest {
@@ -241,6 +244,59 @@ TEST(App, BadArgumentsAndScriptsNameTheFlagFileAndLineAndExitWithTwo) {
     EXPECT_EQ(r.code, 2) << c.message;
     EXPECT_NE(r.err.find(c.message), std::string::npos)
         << "wanted: " << c.message << "\ngot: " << r.err;
+  }
+}
+
+// Content that is missing or broken stops the start with the file and field named, exit 2: the
+// game never starts with levels that cannot end or with a stand-in room.
+TEST(App, MissingOrBrokenContentStopsTheStartNamingTheFileAndField) {
+  TempDir d;
+  namespace fs = std::filesystem;
+  auto replace = [](const std::string& file, const std::string& from, const std::string& to) {
+    std::string text = ReadFile(file);
+    const size_t at = text.find(from);
+    ASSERT_NE(at, std::string::npos) << from;
+    WriteFile(file, text.replace(at, from.size(), to));
+  };
+  struct Case {
+    const char* name;
+    std::function<void(const std::string& assets)> damage;
+    std::string message;
+  };
+  const std::vector<Case> cases = {
+      {"no rooms folder", [](const std::string& a) { fs::remove_all(a + "/rooms"); },
+       "/rooms: the folder of room layouts is missing"},
+      {"a room replaced by a directory",
+       [](const std::string& a) {
+         fs::remove(a + "/rooms/room03.json");
+         fs::create_directory(a + "/rooms/room03.json");
+       },
+       "/rooms/room03.json: cannot be read"},
+      {"an entry naming a missing room",
+       [&](const std::string& a) {
+         replace(a + "/catalogue.json", "\"rooms/room02\"", "\"rooms/room09\"");
+       },
+       "/catalogue.json: entry 5: field dataSet.room: no room layout rooms/room09 in this build"},
+      {"a number JSON cannot hold in the catalogue",
+       [&](const std::string& a) {
+         replace(a + "/catalogue.json", "\"TargetIndex\": 0", "\"TargetIndex\": 1e400");
+       },
+       "/catalogue.json: a number out of range"},
+      {"a number JSON cannot hold in a room",
+       [&](const std::string& a) { replace(a + "/rooms/room01.json", "[", "[1e400, "); },
+       "/rooms/room01.json: a number out of range"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    const std::string assets = d / "assets";
+    fs::remove_all(assets);
+    fs::copy(std::string(MISCHIEF_SOURCE_DIR) + "/assets", assets, fs::copy_options::recursive);
+    c.damage(assets);
+    const Result r = RunGame({"--headless", "--seconds", "1", "--data-dir", d / "data"},
+                             "MISCHIEF_ASSETS=" + Quote(assets));
+    EXPECT_EQ(r.code, 2) << r.err;
+    EXPECT_NE(r.err.find("mischief: bad content: " + assets), std::string::npos) << r.err;
+    EXPECT_NE(r.err.find(c.message), std::string::npos) << r.err;
   }
 }
 

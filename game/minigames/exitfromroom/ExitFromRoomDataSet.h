@@ -1,4 +1,5 @@
 #pragma once
+#include "engine/scene/Templates.h"
 #include "game/core/DataSetReader.h"
 
 namespace mischief::exitfromroom {
@@ -10,6 +11,12 @@ struct ExitFromRoomDataSet {
   template <class V>
   void Visit(V&& v) {
     v("room", room, dataset::OPTIONAL);
+  }
+  // The rooms register with the kind, before the catalogue is read: an entry naming one that is
+  // not there stops the start instead of playing the default room in its place.
+  void Check(const Where& w) const {
+    if (room.IsSet() && !eng::Resources::Has(room.path))
+      w.At("room").Fail("no room layout " + room.path + " in this build");
   }
 };
 
