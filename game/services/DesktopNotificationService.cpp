@@ -1,6 +1,7 @@
 #include "game/services/DesktopNotificationService.h"
 
 #include <algorithm>
+#include <climits>
 #include <cstdlib>
 #include <exception>
 
@@ -23,6 +24,17 @@ using Clock = std::chrono::system_clock;
 
 // The schedule holds a few dozen reminders at most; anything far larger is not ours.
 constexpr eng::JsonLimits SCHEDULE_LIMITS{size_t(1) << 20, 16};
+
+// A whole number in lo..hi; anything else (a fraction, a value past the bounds, which would not
+// convert) marks the entry as damaged.
+int64_t WholeNumber(const json& j, const char* key, int64_t lo, int64_t hi) {
+  const json& v = j.at(key);
+  const bool ok = v.is_number_unsigned()  ? v.get<uint64_t>() <= static_cast<uint64_t>(hi)
+                  : v.is_number_integer() ? v.get<int64_t>() >= lo && v.get<int64_t>() <= hi
+                                          : false;
+  if (!ok) throw std::out_of_range(key);
+  return v.get<int64_t>();
+}
 
 int64_t ToSeconds(Clock::time_point t) {
   return std::chrono::duration_cast<std::chrono::seconds>(t.time_since_epoch()).count();
@@ -162,16 +174,15 @@ void DesktopNotificationService::Load() {
   for (const json& j : doc["scheduled"]) {
     try {
       Entry e;
-      e.id = j.at("id").get<int>();
+      e.id = static_cast<int>(WholeNumber(j, "id", 0, INT32_MAX));
       e.channelId = j.at("channel").get<std::string>();
       e.notification.title = j.at("title").get<std::string>();
       e.notification.text = j.at("text").get<std::string>();
       e.notification.smallIcon = j.at("smallIcon").get<std::string>();
       e.notification.largeIcon = j.at("largeIcon").get<std::string>();
-      e.notification.number = j.at("number").get<int>();
-      int64_t fire = j.at("fireTime").get<int64_t>();
-      // Only sane times (no overflow in the clock's arithmetic).
-      if (fire < 0 || fire > int64_t(1) << 40) throw std::out_of_range("fireTime");
+      e.notification.number = static_cast<int>(WholeNumber(j, "number", INT32_MIN, INT32_MAX));
+      // Up to 2106: the clock counts nanoseconds in 64 bits, so later times would overflow.
+      const int64_t fire = WholeNumber(j, "fireTime", 0, int64_t(1) << 32);
       e.notification.fireTime = Clock::time_point(std::chrono::seconds(fire));
       nextId_ = std::max(nextId_, e.id < INT32_MAX ? e.id + 1 : nextId_);
       if (fire < now) {

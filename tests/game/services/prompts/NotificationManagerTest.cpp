@@ -236,7 +236,13 @@ TEST_F(NotificationManagerTest, ADamagedScheduleFileStartsEmpty) {
                            R"({"scheduled": [{"id": 1, "channel": "regularly", "title": "a",
                                "text": "b", "smallIcon": "i", "largeIcon": "l", "number": 1,
                                "fireTime": -5}]})",
-                           R"({"scheduled": [{"id": 1e400}]})"}) {
+                           R"({"scheduled": [{"id": 1e400}]})",
+                           R"({"scheduled": [{"id": 1, "channel": "regularly", "title": "a",
+                               "text": "b", "smallIcon": "i", "largeIcon": "l", "number": 1,
+                               "fireTime": 10743741824}]})",
+                           R"({"scheduled": [{"id": 1, "channel": "regularly", "title": "a",
+                               "text": "b", "smallIcon": "i", "largeIcon": "l", "number": 1,
+                               "fireTime": 1.07374e+78}]})"}) {
     dir.Write("notifications.json", text);
     log.lines.clear();
     auto s = MakeService();
