@@ -51,6 +51,8 @@ const char* UsageText() {
          "  --replay FILE        play a recorded session back, frame for frame; its files\n"
          "                       stay inside the output folder\n"
          "  --autoplay           the game plays itself\n"
+         "  --autoplay-lose P    share of levels it loses on purpose (or skips mid-level where\n"
+         "                       it cannot lose), taking any choice of the failure screen\n"
          "  --kind NAME          play only the catalogue's entries of that kind\n"
          "  --entry N            play catalogue entry N every level\n"
          "  --screenshot FILE    render the moment given by --at to a PNG (works headless)\n"
@@ -97,6 +99,8 @@ Options ParseCommandLine(int argc, const char* const* argv) {
       o.replayFile = value();
     else if (flag == "--autoplay")
       o.autoplay = true;
+    else if (flag == "--autoplay-lose")
+      o.autoplayLose = ParseNumber(flag, value(), 0.0, 1.0);
     else if (flag == "--kind")
       o.kind = value();
     else if (flag == "--entry")

@@ -200,6 +200,8 @@ int RunGame(const Options& options) {
     const bool scripted = script.has_value();
     if (script) session.SetScript(std::move(*script));
     if (options.autoplay) session.Autoplay().SetOn(true);
+    if (options.autoplayLose > 0.0)
+      session.Autoplay().SetLosing(options.autoplayLose, options.seed.value_or(1));
 
     RenderTimes renderTimes;
     int64_t framesDrawn = 0;

@@ -287,6 +287,7 @@ void LoopManager::OnClickNoTnx() {
 }
 
 void LoopManager::Skip() {
+  LogEvent("skipped", {{"level", LevelNumber()}});
   ClearLevel();
   SetShown(failerCanvas, false);
   if (_failurePanelManager) _failurePanelManager->Hide();

@@ -13,6 +13,11 @@ class PrinterGameManager;
 class PrinterAutoplay final : public AutoplayStrategy {
  public:
   void Step(eng::World& world, AutoplayFinger& finger) override;
+  // Connects a tube to a cartridge of another colour: the printer then fails.
+  bool PlayToLose() override {
+    lose_ = true;
+    return true;
+  }
 
  private:
   // Starts a drag from one world point to another, both seen through the stage camera.
@@ -21,6 +26,7 @@ class PrinterAutoplay final : public AutoplayStrategy {
   static constexpr int MOVE_STEPS = 8;
   int step_ = -1;  // frames into the current drag; -1 when idle
   int cooldown_ = 0;
+  bool lose_ = false;
   eng::Vec2 from_{0.0f}, to_{0.0f};
 };
 
