@@ -13,18 +13,14 @@ enum class StoreId { Settings, Save };
 
 // One stored value: its store, key, default on load (none: only whether it exists matters) and
 // the values a reader accepts. A value outside them (a hand-edited or damaged file) reads as the
-// default with one diagnostic line, as a bad configuration value keeps its default; the bounds
-// leave room for the +1 and +coins the game adds to what it read.
+// default with one diagnostic line, as a bad configuration value keeps its default. This is the
+// one read check of stored numbers; what the game adds to them saturates at the top of the range.
 struct StoredKey {
   StoreId store;
   const char* key;
   std::optional<int> defaultValue;
   int min = INT_MIN, max = INT_MAX;
 };
-
-// Counts that only grow: levels, purchases, shown ads.
-inline constexpr int MAX_COUNT = 1000000000;
-inline constexpr int MAX_COINS = 2000000000;
 
 // Everything the game persists; every value is a 32-bit integer.
 namespace SaveKeys {
@@ -43,13 +39,13 @@ inline constexpr const char* CLEARED_THROW_TUTORIAL = "ClearedThrowTutorial";
 
 inline const std::vector<StoredKey>& All() {
   static const std::vector<StoredKey> keys = {
-      {StoreId::Settings, CLEARED_LEVEL, 0, 0, MAX_COUNT},
-      {StoreId::Save, CLEARED_LEVEL, 0, 0, MAX_COUNT},
-      {StoreId::Save, TOTAL_COIN, 0, 0, MAX_COINS},
-      {StoreId::Save, ROOM_LEVEL, 0, 0, MAX_COUNT},
-      {StoreId::Save, TOWN_ITEM_COUNT, 99, 0, MAX_COUNT},
-      {StoreId::Save, INST_COUNT, 0, 0, MAX_COUNT},
-      {StoreId::Save, RWD_COUNT, 0, 0, MAX_COUNT},
+      {StoreId::Settings, CLEARED_LEVEL, 0, 0},
+      {StoreId::Save, CLEARED_LEVEL, 0, 0},
+      {StoreId::Save, TOTAL_COIN, 0, 0},
+      {StoreId::Save, ROOM_LEVEL, 0, 0},
+      {StoreId::Save, TOWN_ITEM_COUNT, 99, 0},
+      {StoreId::Save, INST_COUNT, 0, 0},
+      {StoreId::Save, RWD_COUNT, 0, 0},
       {StoreId::Save, ALREADY_RATED, -1, -1, 1},
       {StoreId::Save, GDPR_OK, std::nullopt},
       {StoreId::Save, CLEARED_SHUFFLE_TUTORIAL, std::nullopt},

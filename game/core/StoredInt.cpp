@@ -5,8 +5,7 @@
 namespace mischief {
 
 StoredInt::operator int() const {
-  const int value = Stores::Get(store_).GetInt(key_, default_);
-  return value < lowest_ ? lowest_ : value;
+  return Stores::Get(store_).GetInt(key_, default_);
 }
 
 const StoredInt& StoredInt::operator=(int value) const {

@@ -353,6 +353,7 @@ TEST_F(StoreTest, EveryBlockedSaveIsReportedToTheObserver) {
     });
     s.SetInt("A", 1);
     ASSERT_TRUE(s.Save());
+    fs::remove(file + blocked);
     fs::create_directory(file + blocked);
     s.SetInt("A", 2);
     EXPECT_FALSE(s.Save());

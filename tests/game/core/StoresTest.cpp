@@ -254,8 +254,8 @@ TEST_F(StoresTest, StoredNumbersOutsideTheirRangeReadAsTheirDefaults) {
   };
   const Case cases[] = {
       {R"({"ClearedLevel": -5})", R"({"TotalCoin": -1, "RoomLevel": -3})"},
-      {R"({"ClearedLevel": 2147483647})",
-       R"({"TotalCoin": 2147483647, "RoomLevel": 2147483647, "ALREADY_RATED": 7})"},
+      {R"({"ClearedLevel": -2147483648})",
+       R"({"TotalCoin": -2147483648, "RoomLevel": -1, "ALREADY_RATED": 7})"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.settings);
@@ -269,7 +269,7 @@ TEST_F(StoresTest, StoredNumbersOutsideTheirRangeReadAsTheirDefaults) {
     EXPECT_EQ(int(RoomLevel::Value), 0);
     EXPECT_EQ(SaveStore().GetInt(SaveKeys::ALREADY_RATED, -1), -1);
     EXPECT_GE(lines.size(), 3u);
-    EXPECT_NE(lines[0].find("\"ClearedLevel\" is not a whole number from 0 to 1000000000"),
+    EXPECT_NE(lines[0].find("\"ClearedLevel\" is not a whole number from 0 to 2147483647"),
               std::string::npos)
         << lines[0];
   }
