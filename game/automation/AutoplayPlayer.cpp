@@ -25,9 +25,11 @@ constexpr int64_t LOOK_STEPS = 30;
 // Game seconds a level of a kind that is not registered may run before it counts as stuck.
 constexpr double DEFAULT_LEVEL_BUDGET = 90.0;
 // A level to lose that its kind cannot fail is skipped this far in; one that should fail but
-// has not after this long is skipped too, so no soak stalls on it.
+// has not after this long is skipped too. A skip that did not come (its ad was not watched to
+// the end) is given up after a while and the level played to a win, so no soak stalls on it.
 constexpr int64_t SKIP_MID_LEVEL_STEPS = 90;
-constexpr int64_t LOSE_PATIENCE_STEPS = 60 * 60;
+constexpr int64_t LOSE_PATIENCE_STEPS = 30 * 60;
+constexpr int64_t SKIP_GIVE_UP_STEPS = 5 * 60;
 constexpr const char* SKIP_BUTTON = "_SkipBtn";
 // What a failure screen offers; a losing player takes any of them.
 const char* const FAILURE_CHOICES[] = {"OnClickRetryScene", "OnClickRetryWithAdScene",
@@ -98,6 +100,7 @@ AutoplayPlayer::AutoplayPlayer(eng::World& world, Sink sink)
                 std::uniform_real_distribution<double>(0.0, 1.0)(loseRandom_) < loseShare_;
       loseAsked_ = false;
       skipAt_ = -1;
+      skipPressedAt_ = -1;
     } else if (ev == "clear_shown" || ev == "fail_shown") {
       levelRunning_ = false;
       failureChoice_.clear();
@@ -158,11 +161,22 @@ bool AutoplayPlayer::StepLosing(std::vector<eng::UiTreeEntry>& tree, bool inGame
     return Press(tree, failureChoice_);
   }
   if (!losing_) return false;
+  if (skipPressedAt_ >= 0) {
+    if (steps_ - skipPressedAt_ < SKIP_GIVE_UP_STEPS) return false;
+    // The skip did not come: a fresh strategy plays the level to a win.
+    losing_ = false;
+    strategy_.reset();
+    strategyName_.clear();
+    return false;
+  }
   if (skipAt_ < 0 && steps_ - levelStartStep_ > LOSE_PATIENCE_STEPS) skipAt_ = steps_;
   if (skipAt_ < 0 || steps_ < skipAt_) return false;
   if (tree.empty()) tree = eng::DumpUiTree(world_);
   if (!Press(tree, SKIP_BUTTON)) return false;
-  if (activity_ == "press " + std::string(SKIP_BUTTON)) skipAt_ = -1;
+  if (activity_ == "press " + std::string(SKIP_BUTTON)) {
+    skipAt_ = -1;
+    skipPressedAt_ = steps_;
+  }
   return true;
 }
 

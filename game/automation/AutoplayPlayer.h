@@ -83,11 +83,12 @@ class AutoplayPlayer {
   std::string activity_;
   double loseShare_ = 0.0;
   std::mt19937_64 loseRandom_;
-  bool newLevel_ = false;      // a level started since the last step
-  bool losing_ = false;        // this level is to be lost
-  bool loseAsked_ = false;     // its strategy was asked to lose it
-  int64_t skipAt_ = -1;        // the step to press Skip at; -1: none planned
-  std::string failureChoice_;  // what it presses on this failure screen
+  bool newLevel_ = false;       // a level started since the last step
+  bool losing_ = false;         // this level is to be lost
+  bool loseAsked_ = false;      // its strategy was asked to lose it
+  int64_t skipAt_ = -1;         // the step to press Skip at; -1: none planned
+  int64_t skipPressedAt_ = -1;  // when it pressed Skip in this level; -1: not yet
+  std::string failureChoice_;   // what it presses on this failure screen
 };
 
 }  // namespace mischief

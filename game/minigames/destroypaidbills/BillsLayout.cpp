@@ -2,9 +2,9 @@
 
 #include <algorithm>
 #include <filesystem>
-#include <fstream>
 #include <map>
-#include <sstream>
+
+#include "game/core/DataFiles.h"
 
 namespace mischief::destroypaidbills {
 
@@ -36,12 +36,7 @@ std::string& First() {
 }  // namespace
 
 BillsLayout Read(const std::string& file, const std::string& text) {
-  json root;
-  try {
-    root = json::parse(text);
-  } catch (const json::exception& e) {
-    throw DataError(file, -1, "", std::string("not valid JSON: ") + e.what());
-  }
+  const json root = ParseDataFile(file, text);
   BillsLayout layout;
   ReadRecord(&root, layout, Where{file, -1, ""});
   return layout;
@@ -49,18 +44,9 @@ BillsLayout Read(const std::string& file, const std::string& text) {
 
 void LoadFolder(const std::string& dir) {
   namespace fs = std::filesystem;
-  std::vector<fs::path> files;
-  std::error_code ec;
-  for (const auto& e : fs::directory_iterator(dir, ec))
-    if (e.is_regular_file() && e.path().extension() == ".json") files.push_back(e.path());
-  if (ec || files.empty()) throw DataError(dir, -1, "", "no shredder layouts here");
-  std::sort(files.begin(), files.end());
-  for (const fs::path& f : files) {
-    std::ifstream in(f, std::ios::binary);
-    std::ostringstream s;
-    s << in.rdbuf();
-    const std::string name = PREFIX + f.stem().string();
-    All()[name] = std::make_shared<const BillsLayout>(Read(f.string(), s.str()));
+  for (const std::string& f : DataFilesIn(dir, "shredder layouts")) {
+    const std::string name = PREFIX + fs::path(f).stem().string();
+    All()[name] = std::make_shared<const BillsLayout>(Read(f, ReadDataFile(f)));
     if (First().empty()) First() = name;
   }
 }

@@ -1,9 +1,9 @@
 #include "game/minigames/exitfromroom/RoomRegistry.h"
 
-#include <algorithm>
 #include <filesystem>
 
 #include "engine/scene/Templates.h"
+#include "game/core/DataFiles.h"
 #include "game/minigames/exitfromroom/ExitFromRoomTemplate.h"
 
 namespace mischief::exitfromroom::RoomRegistry {
@@ -15,22 +15,12 @@ void Register(const std::string& name, const RoomLayout& room) {
 
 std::vector<std::string> LoadFolder(const std::string& dir) {
   namespace fs = std::filesystem;
-  std::vector<fs::path> files;
-  std::error_code ec;
-  // Without its rooms the kind cannot end a level: a missing folder stops the start.
-  if (!fs::is_directory(dir, ec))
-    throw RoomLayoutError(dir, "", "the folder of room layouts is missing");
-  fs::directory_iterator it(dir, ec);
-  if (ec) throw RoomLayoutError(dir, "", "cannot be read: " + ec.message());
-  // Every *.json is a room, whatever it is: one that is not a readable file is named as such.
-  for (const auto& e : it)
-    if (e.path().extension() == ".json") files.push_back(e.path());
-  if (files.empty()) throw RoomLayoutError(dir, "", "holds no room layout (*.json)");
-  std::sort(files.begin(), files.end());
+  // Without its rooms the kind cannot end a level: a missing or empty folder stops the start.
+  const std::vector<std::string> files = DataFilesIn(dir, "room layouts");
   std::vector<std::string> names;
-  for (const fs::path& f : files) {
-    const RoomLayout room = LoadRoomLayout(f.string());
-    const std::string name = f.stem().string();
+  for (const std::string& f : files) {
+    const RoomLayout room = LoadRoomLayout(f);
+    const std::string name = fs::path(f).stem().string();
     Register(name, room);
     if (names.empty())
       eng::Resources::Register(TEMPLATE_PATH,

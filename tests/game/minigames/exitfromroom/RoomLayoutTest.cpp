@@ -149,7 +149,7 @@ TEST(RoomLayout, AFolderWithoutUsableRoomsIsAnError) {
     try {
       RoomRegistry::LoadFolder(dir.string());
       ADD_FAILURE() << "accepted";
-    } catch (const RoomLayoutError& e) {
+    } catch (const CatalogueError& e) {
       EXPECT_EQ(e.file, c.named) << e.what();
     }
   }
