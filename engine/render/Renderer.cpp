@@ -938,6 +938,31 @@ struct Renderer::Impl {
       opaque.push_back(it);
   }
 
+  // Quads over the given parts of a unit sprite, with the parts' share of its texture (v runs
+  // down, as the sprite quad's does).
+  static void BuildSpritePieces(const std::vector<Vec4>& rects, Mesh& out) {
+    out.positions.clear();
+    out.normals.clear();
+    out.uvs.clear();
+    out.colors.clear();
+    out.indices.clear();
+    out.subMeshes.clear();
+    for (const Vec4& r : rects) {
+      const uint32_t base = static_cast<uint32_t>(out.positions.size());
+      for (const Vec2 p : {Vec2(r.x, r.w), Vec2(r.z, r.w), Vec2(r.x, r.y), Vec2(r.z, r.y)}) {
+        out.positions.push_back(Vec3(p, 0.0f));
+        out.normals.push_back(-VEC3_FORWARD);
+        out.uvs.push_back(Vec2(p.x + 0.5f, 0.5f - p.y));
+      }
+      // Clockwise seen from the front (-z), as the sprite quad is.
+      out.indices.insert(out.indices.end(),
+                         {base, base + 1, base + 2, base + 2, base + 1, base + 3});
+    }
+    out.dynamic = true;
+    out.RecalculateBounds();
+    out.MarkChanged();
+  }
+
   Mesh& NextRibbon() {
     if (ribbonsUsed == ribbons.size()) ribbons.push_back(std::make_unique<Mesh>());
     return *ribbons[ribbonsUsed++];
@@ -1005,7 +1030,16 @@ struct Renderer::Impl {
           s->transform().localToWorldMatrix(),
           Vec3(s->size.x * (s->flipX ? -1.0f : 1.0f), s->size.y * (s->flipY ? -1.0f : 1.0f), 1.0f));
       const Material* m = s->material ? s->material.get() : spriteMaterial.get();
-      AddItem(quad.get(), 0, m, &s->texture, model, s->color, s->sortingOrder, true);
+      if (!s->mask) {
+        AddItem(quad.get(), 0, m, &s->texture, model, s->color, s->sortingOrder, true);
+        continue;
+      }
+      // A masked sprite is drawn as the pieces of its quad that show.
+      const std::vector<Vec4> rects = s->VisibleRects();
+      if (rects.empty()) continue;
+      Mesh& pieces = NextRibbon();
+      BuildSpritePieces(rects, pieces);
+      AddItem(&pieces, 0, m, &s->texture, model, s->color, s->sortingOrder, true);
     }
     for (LineRenderer* l : reg->lines) {
       if (!l->IsActiveAndEnabled() || !visibleLayer(*l) || l->points.size() < 2) continue;

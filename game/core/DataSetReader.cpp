@@ -2,6 +2,9 @@
 
 #include <cmath>
 #include <limits>
+#include <sstream>
+
+#include "engine/store/JsonDocument.h"
 
 namespace mischief {
 namespace {
@@ -34,6 +37,24 @@ Where Where::At(size_t index) const {
   Where w = *this;
   w.field += "[" + std::to_string(index) + "]";
   return w;
+}
+
+json ParseJson(const std::string& text, const std::string& file) {
+  std::string why;
+  std::optional<json> doc = eng::ParseJsonDocument(text, DATA_FILE_LIMITS, &why);
+  if (!doc) throw DataError(file, -1, "", why);
+  return std::move(*doc);
+}
+
+json ReadJsonFile(const std::string& path, eng::FileOps& fs) {
+  std::optional<std::string> text;
+  try {
+    text = fs.Read(path, DATA_FILE_LIMITS.maxBytes);
+  } catch (const std::exception& e) {
+    throw DataError(path, -1, "", std::string("cannot be read: ") + e.what());
+  }
+  if (!text) throw DataError(path, -1, "", "file not found");
+  return ParseJson(*text, path);
 }
 
 const json& Object(const json& j, const Where& w) {
@@ -116,6 +137,19 @@ void CheckAtLeast(int value, int least, const Where& w) {
 
 void CheckNotEmpty(size_t size, const Where& w) {
   if (size == 0) w.Fail("must not be empty");
+}
+
+void CheckRange(float value, float lo, float hi, const Where& w) {
+  if (!(value >= lo && value <= hi)) {
+    std::ostringstream s;
+    s << "expected a number in " << lo << ".." << hi;
+    w.Fail(s.str());
+  }
+}
+
+void CheckRange(int value, int lo, int hi, const Where& w) {
+  if (value < lo || value > hi)
+    w.Fail("expected an integer in " + std::to_string(lo) + ".." + std::to_string(hi));
 }
 
 }  // namespace mischief

@@ -1,13 +1,17 @@
 #pragma once
 #include <array>
 #include <cstddef>
+#include <initializer_list>
 #include <nlohmann/json.hpp>
+#include <optional>
 #include <set>
 #include <stdexcept>
 #include <string>
 #include <vector>
 
 #include "engine/scene/Math.h"
+#include "engine/store/FileOps.h"
+#include "engine/store/JsonDocument.h"
 
 // Reading a kind's data-set record (and any other checked game data) from JSON. A record lists
 // its fields to Visit(v) as v(name, field, optional); ReadDataSet reads them by these names,
@@ -52,6 +56,17 @@ struct Where {
 
 using json = nlohmann::json;
 
+// The bounds of a data file (the catalogue, layouts, scripts): past them it is refused before it
+// is parsed, so no file can exhaust the stack or the memory of what walks it.
+inline constexpr eng::JsonLimits DATA_FILE_LIMITS{size_t(4) << 20, 64};
+
+// A data file's text as JSON, within DATA_FILE_LIMITS; every problem (a syntax error, a number
+// JSON cannot hold here such as 1e400, too large, nested too deep) fails naming the file.
+json ParseJson(const std::string& text, const std::string& file);
+// A data file read and parsed; a missing or unreadable file (a directory in its place) fails
+// naming it.
+json ReadJsonFile(const std::string& path, eng::FileOps& fs = eng::PosixFileOps::Shared());
+
 const json& Object(const json& j, const Where& w);
 void CheckKeys(const json& j, const std::set<std::string>& allowed, const Where& w);
 // The member `name` of object `j`; fails with "missing" when it is absent.
@@ -75,6 +90,34 @@ void Read(const json& j, std::vector<T>& out, const Where& w) {
   if (!j.is_array()) w.Fail("expected an array");
   out.assign(j.size(), T{});
   for (size_t i = 0; i < j.size(); ++i) Read(j[i], out[i], w.At(i));
+}
+// An optional field whose absence the record tells apart from any value.
+template <class T>
+void Read(const json& j, std::optional<T>& out, const Where& w) {
+  Read(j, out.emplace(), w);
+}
+// One of a fixed set of names, for a kind's enumerations:
+//   void Read(const json& j, Hand& out, const Where& w) {
+//     ReadName(j, out, {{"Rock", Hand::Rock}, {"Paper", Hand::Paper}}, w);
+//   }
+// fails with "expected \"Rock\" or \"Paper\"".
+template <class E>
+void ReadName(const json& j, E& out, std::initializer_list<std::pair<const char*, E>> names,
+              const Where& w) {
+  if (j.is_string())
+    for (const auto& [name, value] : names)
+      if (j.get<std::string>() == name) {
+        out = value;
+        return;
+      }
+  std::string expected;
+  size_t i = 0;
+  for (const auto& entry : names) {
+    if (i > 0) expected += i + 1 == names.size() ? " or " : ", ";
+    expected += std::string("\"") + entry.first + "\"";
+    ++i;
+  }
+  w.Fail("expected " + expected);
 }
 // A record: a type that lists its fields through Visit.
 struct FieldProbe {
@@ -120,5 +163,7 @@ void CheckIndex(int value, size_t count, const Where& w);  // 0 <= value < count
 void CheckPositive(float value, const Where& w);           // value > 0
 void CheckAtLeast(int value, int least, const Where& w);
 void CheckNotEmpty(size_t size, const Where& w);
+void CheckRange(float value, float lo, float hi, const Where& w);  // lo <= value <= hi
+void CheckRange(int value, int lo, int hi, const Where& w);
 
 }  // namespace mischief

@@ -5,9 +5,8 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransform.h"
 #include "game/core/ItemRow.h"
+#include "game/core/RewardButton.h"
 #include "game/core/UiKit.h"
-#include "game/services/RemoteConfigDataStore.h"
-#include "game/services/RewardIntegrator.h"
 
 namespace mischief {
 
@@ -21,9 +20,7 @@ void DefaultSelectMenuGameUI::Awake() {
 }
 
 bool DefaultSelectMenuGameUI::NeedsReward(const SelectableElement& item) {
-  if (!item.isRewardedAds) return false;
-  const RemoteConfigDataStore* config = RemoteConfigDataStore::Instance();
-  return config ? config->MinigameReward.Value : true;
+  return item.isRewardedAds && RewardButton::RewardsOn();
 }
 
 ButtonElement* DefaultSelectMenuGameUI::AddButton(SelectableElement& item) {
@@ -32,21 +29,8 @@ ButtonElement* DefaultSelectMenuGameUI::AddButton(SelectableElement& item) {
     eng::LogLine("Item menu: no button root, no buttons made");
     return nullptr;
   }
-  const eng::Template& tmpl = btnPrefab ? btnPrefab : ButtonElement::DefaultTemplate();
-  eng::GameObject& copy = tmpl.Instantiate(&root->transform());
-  ButtonElement* element = copy.GetComponent<ButtonElement>();
-  if (!element) {
-    eng::LogLine("Item menu: the button template " + tmpl.path() + " has no ButtonElement");
-    eng::DestroyNow(copy);
-    return nullptr;
-  }
-  copy.SetActive(true);
-  if (eng::Image* picture = element->thumnail.Get()) {
-    picture->sprite = item.thumnail;
-    picture->color = item.thumnailColor;
-  }
-  element->_adTapped = !NeedsReward(item);
-  if (eng::GameObject* mark = element->adMark.Get()) mark->SetActive(!element->_adTapped);
+  ButtonElement* element = ItemRow::AddButton(*root, btnPrefab, item, "Item menu");
+  if (!element) return nullptr;
   selectableElementList.emplace_back(element);
   return element;
 }
@@ -91,30 +75,12 @@ void DefaultSelectMenuGameUI::Subscribe(ButtonElement& element, SelectableElemen
                                         bool isStay, bool hideButton) {
   eng::Ref<ButtonElement> elementRef(&element);
   eng::Ref<SelectableElement> itemRef(&item);
-  element.OnTouch.Where([](bool pressed) { return !pressed; })
-      .Subscribe([this, elementRef, itemRef, isStay, hideButton] {
-        ButtonElement* e = elementRef.Get();
-        if (!e || !itemRef) return;
-        if (e->_adTapped) {
-          Choose(elementRef, itemRef, isStay, hideButton);
-          return;
-        }
-        auto grant = [this, elementRef, itemRef, isStay, hideButton] {
-          ButtonElement* paid = elementRef.Get();
-          if (!paid || !itemRef) return;
-          paid->_adTapped = true;
-          if (eng::GameObject* mark = paid->adMark.Get()) mark->SetActive(false);
-          Choose(elementRef, itemRef, isStay, hideButton);
-        };
-        if (RewardIntegrator* rewards = RewardIntegrator::Instance()) {
-          rewards->ShowReward(grant, *this);
-        } else {
-          // No ad service in this scene: as with no video ready, the item is given.
-          eng::LogLine("Item menu: no reward service, paid item given");
-          grant();
-        }
-      })
-      .AddTo(*this);
+  RewardButton::Attach(
+      element, RewardButton::Mode::PaidChoice, *this,
+      [this, elementRef, itemRef, isStay, hideButton] {
+        if (itemRef) Choose(elementRef, itemRef, isStay, hideButton);
+      },
+      NeedsReward(item));
 }
 
 void DefaultSelectMenuGameUI::Choose(const eng::Ref<ButtonElement>& element,

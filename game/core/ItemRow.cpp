@@ -1,10 +1,34 @@
 #include "game/core/ItemRow.h"
 
+#include "engine/scene/Log.h"
 #include "engine/tween/Tween.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 
 namespace mischief::ItemRow {
+
+std::string ButtonName(const SelectableElement& item) {
+  return "ItemButton/" + item.gameObject().name;
+}
+
+ButtonElement* AddButton(eng::GameObject& root, const eng::Template& buttonTemplate,
+                         const SelectableElement& item, const std::string& owner) {
+  const eng::Template& tmpl = buttonTemplate ? buttonTemplate : ButtonElement::DefaultTemplate();
+  eng::GameObject& copy = tmpl.Instantiate(&root.transform());
+  ButtonElement* element = copy.GetComponent<ButtonElement>();
+  if (!element) {
+    eng::LogLine(owner + ": the button template " + tmpl.path() + " has no ButtonElement");
+    eng::DestroyNow(copy);
+    return nullptr;
+  }
+  copy.name = ButtonName(item);
+  copy.SetActive(true);
+  if (eng::Image* picture = element->thumnail.Get()) {
+    picture->sprite = item.thumnail;
+    picture->color = item.thumnailColor;
+  }
+  return element;
+}
 
 void LayOut(const std::vector<ButtonElement*>& buttons, float spacing) {
   std::vector<eng::RectTransform*> rects;

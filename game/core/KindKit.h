@@ -2,6 +2,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <type_traits>
 
 #include "engine/scene/Templates.h"
 #include "game/automation/AutoplayStrategy.h"
@@ -16,10 +17,13 @@
 // ("minigames/ButtSlap"), the manager's KindName(), the bot's registry name and the reader of
 // the kind's data-set record. Options go after the strategy as designated initialisers:
 //   MISCHIEF_KIND(DigHole, ..., DigHoleAutoplay, .setup = &DigHoleItems::Register);
+// A kind whose stage manager names a layout record (KindStageManager's fifth argument) has its
+// layouts under assets/<kind folder>/ read and checked here, before its setup.
 namespace mischief {
 
 struct KindOptions {
-  // Runs before the template is registered (extra resources, layouts checked at start).
+  // Runs before the template is registered (extra resources, content checked at start), after
+  // the kind's layouts are loaded.
   std::function<void()> setup;
   // Game seconds a bot may take for one level before the watchdog calls it stuck.
   float timeBudget = 90.0f;
@@ -34,6 +38,9 @@ template <class StageManager, class Strategy>
 void RegisterKind(eng::GameObject& (*buildTemplate)(), KindOptions options = {}) {
   using DataSet = typename StageManager::DataSet;
   constexpr StageType KIND = StageManager::KIND;
+  using Layout = typename StageManager::Layout;
+  if constexpr (!std::is_void_v<Layout>)
+    LevelLayouts::LoadFolder<Layout>(KIND, LevelLayouts::ShippedFolder(KIND));
   if (options.setup) options.setup();
   const std::string name(StageTypeName(KIND));
   const std::string path = KindTemplatePath(KIND);

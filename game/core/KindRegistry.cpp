@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "game/core/LevelLayouts.h"
+
 namespace mischief::KindRegistry {
 namespace {
 std::vector<KindModule>& Modules() {
@@ -38,6 +40,7 @@ const KindModule* FindByManager(std::type_index managerType) {
 
 void Clear() {
   Modules().clear();
+  LevelLayouts::Clear();  // kinds load their layouts as they register
 }
 
 }  // namespace mischief::KindRegistry

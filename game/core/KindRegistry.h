@@ -34,7 +34,7 @@ bool Exists(StageType type);
 const KindModule* Find(StageType type);
 // The kind whose game manager is of `managerType` (the dynamic type of a running manager).
 const KindModule* FindByManager(std::type_index managerType);
-void Clear();  // tests
+void Clear();  // tests; the kinds' layouts go too
 }  // namespace KindRegistry
 
 }  // namespace mischief

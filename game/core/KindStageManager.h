@@ -1,7 +1,10 @@
 #pragma once
+#include <type_traits>
+
 #include "engine/scene/Component.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Templates.h"
+#include "game/core/LevelLayouts.h"
 #include "game/core/StageData.h"
 
 namespace mischief {
@@ -29,11 +32,16 @@ IKindStageManager* Find(StageType kind);
 // builds its stage otherwise overrides InitStage(const DataSet&). The first one created registers
 // as Singleton; a later one destroys its own object, or, where Self declares
 // DUPLICATE_STAYS = true, stays alive but unregistered.
-template <class Self, StageType Kind, class GameManagerT, class DataSetT>
+//
+// A kind whose levels are layouts (LevelLayouts.h) names its layout record as LayoutT: its
+// shipped layouts are then loaded and checked as it registers, Level() is the layout of the stage
+// being created, and the common form hands it to the manager's SetLevel(layout) before Init.
+template <class Self, StageType Kind, class GameManagerT, class DataSetT, class LayoutT = void>
 class KindStageManager : public eng::Component, public IKindStageManager {
  public:
   using DataSet = DataSetT;
   using GameManager = GameManagerT;
+  using Layout = LayoutT;
   static constexpr StageType KIND = Kind;
   static constexpr bool DUPLICATE_STAYS = false;
 
@@ -42,17 +50,16 @@ class KindStageManager : public eng::Component, public IKindStageManager {
   eng::Template stageData;
 
   eng::GameObject* InitStage(const StageData& data) final {
-    level_ = data.level;
-    return InitStage(data.DataSet<DataSet>());
+    entry_ = &data;
+    eng::GameObject* root = InitStage(data.DataSet<DataSet>());
+    entry_ = nullptr;
+    return root;
   }
   virtual eng::GameObject* InitStage(const DataSet& data) {
     return CommonInitStage(stageData, data);
   }
 
  protected:
-  // The layout the entry being created names ("level"), unset for the kind's default.
-  const AssetRef& Level() const { return level_; }
-
   void Awake() override {
     if (Singleton && Singleton.Get() != static_cast<Self*>(this)) {
       if (!Self::DUPLICATE_STAYS) eng::Destroy(gameObject());
@@ -62,18 +69,30 @@ class KindStageManager : public eng::Component, public IKindStageManager {
     StageKindRegistry::Register(Kind, *this, *this);
   }
 
-  // The common form: copy `stage` at the scene root, Init(data) on its manager (when the manager
-  // takes a data set), return the root.
-  static eng::GameObject* CommonInitStage(eng::Template& stage, const DataSet& data) {
+  // The layout the stage being created plays (during InitStage): the one its entry names, else
+  // the kind's first. Null when the kind has none loaded.
+  template <class L = Layout>
+  requires(!std::is_void_v<L>) const L* Level() const {
+    return LevelLayouts::ForStage<L>(Kind, entry_ ? entry_->level : AssetRef{});
+  }
+
+  // The common form: copy `stage` at the scene root, SetLevel(layout) on its manager (a kind with
+  // layouts), Init(data) on it (when it takes a data set), return the root.
+  eng::GameObject* CommonInitStage(eng::Template& stage, const DataSet& data) {
     if (!stage) return nullptr;
     eng::GameObject& root = stage.Instantiate();
-    if constexpr (requires(GameManager & m) { m.Init(data); })
-      if (GameManager* m = root.GetComponentInChildren<GameManager>(true)) m->Init(data);
+    GameManager* m = root.GetComponentInChildren<GameManager>(true);
+    if constexpr (!std::is_void_v<Layout>) {
+      if constexpr (requires(const Layout& l) { m->SetLevel(l); })
+        if (const Layout* level = Level(); m && level) m->SetLevel(*level);
+    }
+    if constexpr (requires { m->Init(data); })
+      if (m) m->Init(data);
     return &root;
   }
 
  private:
-  AssetRef level_;
+  const StageData* entry_ = nullptr;
 };
 
 }  // namespace mischief

@@ -4,8 +4,8 @@
 #include <nlohmann/json.hpp>
 #include <set>
 
-#include "engine/store/JsonDocument.h"
 #include "game/core/KindRegistry.h"
+#include "game/core/LevelLayouts.h"
 
 namespace mischief {
 namespace {
@@ -27,28 +27,21 @@ StageData ReadEntry(const json& j, const Where& w) {
   if (!kind)
     w.At("type").Fail("the game has no stage manager for kind " +
                       std::string(StageTypeName(data._type)));
-  if (j.contains("level")) Read(j["level"], data.level, w.At("level"));
+  if (j.contains("level")) {
+    Read(j["level"], data.level, w.At("level"));
+    if (!LevelLayouts::Exists(data._type, data.level.path)) {
+      std::string known;
+      for (const std::string& n : LevelLayouts::Names(data._type))
+        known += (known.empty() ? "" : ", ") + n;
+      w.At("level").Fail("no layout \"" + data.level.path + "\" of kind " +
+                         std::string(StageTypeName(data._type)) +
+                         (known.empty() ? " (it has none)" : " (it has " + known + ")"));
+    }
+  }
   const json* set = j.contains("dataSet") ? &j["dataSet"] : nullptr;
   if (kind->readDataSet)
     data.SetDataSet(kind->readDataSet(set, w.At("dataSet")), *kind->dataSetType);
   return data;
-}
-
-// The catalogue and the lists it names are shipped content, but read like any outside file.
-constexpr eng::JsonLimits CATALOGUE_LIMITS{size_t(4) << 20, 64};
-
-json ParseFile(const std::string& path, eng::FileOps& fs) {
-  std::optional<std::string> text;
-  try {
-    text = fs.Read(path, CATALOGUE_LIMITS.maxBytes);
-  } catch (const std::exception& e) {
-    throw CatalogueError(path, -1, "", std::string("cannot be read: ") + e.what());
-  }
-  if (!text) throw CatalogueError(path, -1, "", "file not found");
-  std::string why;
-  std::optional<json> doc = eng::ParseJsonDocument(*text, CATALOGUE_LIMITS, &why);
-  if (!doc) throw CatalogueError(path, -1, "", why);
-  return std::move(*doc);
 }
 
 // A list given inline, or the name of a file that holds it. Returns the list and its file.
@@ -58,7 +51,7 @@ std::pair<json, std::string> ListOrFile(const json& value, const Where& w, const
   if (!value.is_string() || value.get<std::string>().empty())
     w.Fail("expected an array or the name of a file that holds one");
   std::string path = (std::filesystem::path(dir) / value.get<std::string>()).lexically_normal();
-  json list = ParseFile(path, fs);
+  json list = ReadJsonFile(path, fs);
   if (!list.is_array()) throw CatalogueError(path, -1, "", "expected an array");
   return {std::move(list), path};
 }
@@ -67,7 +60,7 @@ std::pair<json, std::string> ListOrFile(const json& value, const Where& w, const
 
 StageCatalogue LoadStageCatalogue(const std::string& path, eng::FileOps& fs) {
   const std::string dir = std::filesystem::path(path).parent_path().string();
-  json root = ParseFile(path, fs);
+  json root = ReadJsonFile(path, fs);
   const Where top{path, -1, ""};
   Object(root, top);
   CheckKeys(root, {"stages", "missionTexts", "debugStage"}, top);

@@ -264,28 +264,29 @@ TEST(App, MissingOrBrokenContentStopsTheStartNamingTheFileAndField) {
     std::string message;
   };
   const std::vector<Case> cases = {
-      {"no rooms folder", [](const std::string& a) { fs::remove_all(a + "/rooms"); },
-       "/rooms: the folder of room layouts is missing"},
+      {"no rooms folder", [](const std::string& a) { fs::remove_all(a + "/exitfromroom"); },
+       "/exitfromroom: cannot be listed"},
       {"a room replaced by a directory",
        [](const std::string& a) {
-         fs::remove(a + "/rooms/room03.json");
-         fs::create_directory(a + "/rooms/room03.json");
+         fs::remove(a + "/exitfromroom/room03.json");
+         fs::create_directory(a + "/exitfromroom/room03.json");
        },
-       "/rooms/room03.json: cannot be read"},
+       "/exitfromroom/room03.json: cannot be read"},
       {"an entry naming a missing room",
        [&](const std::string& a) {
-         replace(a + "/catalogue.json", "\"rooms/room02\"", "\"rooms/room09\"");
+         replace(a + "/catalogue.json", "\"exitfromroom/room02\"", "\"exitfromroom/room09\"");
        },
-       "/catalogue.json: entry 5: field dataSet.room: no room layout rooms/room09 in this build"},
+       "/catalogue.json: entry 5: field level: no layout \"exitfromroom/room09\""},
       {"a number JSON cannot hold in the catalogue",
        [&](const std::string& a) {
          replace(a + "/catalogue.json", "\"TargetIndex\": 0", "\"TargetIndex\": 1e400");
        },
        "/catalogue.json: a number out of range"},
       {"a number JSON cannot hold in a room",
-       [&](const std::string& a) { replace(a + "/rooms/room01.json", "[", "[1e400, "); },
-       "/rooms/room01.json: a number out of range"},
+       [&](const std::string& a) { replace(a + "/exitfromroom/room01.json", "[", "[1e400, "); },
+       "/exitfromroom/room01.json: a number out of range"},
   };
+
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     const std::string assets = d / "assets";
@@ -356,9 +357,9 @@ TEST(App, TheLogNamesTheShippedCatalogueEntryWhateverNarrowedIt) {
   };
   for (const Case& c : cases) {
     std::filesystem::remove_all(d / "data");
-    std::vector<std::string> args = {"--headless", "--seconds", "6.5",           "--data-dir",
-                                     d / "data",   "--log",     d / "log.jsonl", "--script",
-                                     d / "consent.jsonl"};
+    std::vector<std::string> args = {"--headless",    "--seconds", "6.5",
+                                     "--data-dir",    d / "data",  "--log",
+                                     d / "log.jsonl", "--script",  d / "consent.jsonl"};
     args.insert(args.end(), c.args.begin(), c.args.end());
     const Result r = RunGame(args);
     ASSERT_EQ(r.code, 0) << r.err;

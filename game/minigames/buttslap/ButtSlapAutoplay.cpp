@@ -7,15 +7,12 @@ namespace mischief::buttslap {
 
 void ButtSlapAutoplay::Step(eng::World&, AutoplayFinger& finger) {
   constexpr int RETAP_FRAMES = 30;
+  if (gestures_.Step(finger)) return;
   const BaseGameManager* game = BaseGameManager::Instance();
   if (!game || game->gameState() != GameState::Playing || finger.IsDown()) return;
-  if (cooldown_ > 0) {
-    --cooldown_;
-    return;
-  }
   // Below the gauge, clear of the buttons in the screen's corners.
-  finger.Tap(eng::Vec2(eng::Screen::Width() * 0.5f, eng::Screen::Height() * 0.6f));
-  cooldown_ = RETAP_FRAMES;
+  gestures_.Tap(eng::Vec2(eng::Screen::Width() * 0.5f, eng::Screen::Height() * 0.6f));
+  gestures_.Wait(RETAP_FRAMES);
 }
 
 }  // namespace mischief::buttslap

@@ -1,5 +1,6 @@
 #pragma once
 #include "game/automation/AutoplayStrategy.h"
+#include "game/automation/BotGestures.h"
 
 namespace mischief::buttslap {
 
@@ -11,7 +12,7 @@ class ButtSlapAutoplay final : public AutoplayStrategy {
   void Step(eng::World& world, AutoplayFinger& finger) override;
 
  private:
-  int cooldown_ = 0;  // frames until the next tap may go
+  BotGestures gestures_;  // a tap, then the wait before the next may go
 };
 
 }  // namespace mischief::buttslap

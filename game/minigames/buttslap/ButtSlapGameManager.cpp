@@ -7,29 +7,12 @@
 #include "engine/tween/Tweens.h"
 #include "game/core/EffectManager.h"
 #include "game/core/LoopManager.h"
+#include "game/core/Variants.h"
 #include "game/minigames/buttslap/ButtSlapAnimations.h"
 
 namespace mischief::buttslap {
 
 namespace P = ButtSlapParams;
-
-namespace {
-// Shows variants[index] alone and returns it; an index out of range takes the first variant.
-eng::Ref<eng::Animator> ChooseVariant(const std::vector<eng::Ref<eng::Animator>>& variants,
-                                      int index, const char* what) {
-  if (variants.empty()) return {};
-  if (index < 0 || index >= static_cast<int>(variants.size())) {
-    eng::LogLine("ButtSlap: " + std::string(what) + " " + std::to_string(index) +
-                 " out of range; using 0");
-    index = 0;
-  }
-  for (const auto& v : variants)
-    if (v) v->gameObject().SetActive(false);
-  const eng::Ref<eng::Animator>& chosen = variants[static_cast<size_t>(index)];
-  if (chosen) chosen->gameObject().SetActive(true);
-  return chosen;
-}
-}  // namespace
 
 ButtSlapGameManager* ButtSlapGameManager::GetInstance() {
   return dynamic_cast<ButtSlapGameManager*>(BaseGameManager::Instance());
@@ -45,8 +28,8 @@ void ButtSlapGameManager::Awake() {
 }
 
 void ButtSlapGameManager::Init(const ButtSlapDataSet& data) {
-  rivalAnim = ChooseVariant(rivalAnims, data.TargetIndex, "TargetIndex");
-  playerAnim = ChooseVariant(playerAnims, data.PlayerIndex, "PlayerIndex");
+  rivalAnim = ShowVariant(rivalAnims, data.TargetIndex, KindName(), "TargetIndex");
+  playerAnim = ShowVariant(playerAnims, data.PlayerIndex, KindName(), "PlayerIndex");
 }
 
 void ButtSlapGameManager::Trigger(const eng::Ref<eng::Animator>& anim, const char* trigger) {

@@ -2,7 +2,6 @@
 
 #include <map>
 
-#include "game/core/DataFiles.h"
 #include "game/core/DataSetReader.h"
 #include "game/minigames/chatprank/ChatAvatars.h"
 #include "game/minigames/chatprank/ChatSolver.h"
@@ -226,7 +225,7 @@ void CheckFlow(const ChatScript& s, const std::string& file) {
 std::shared_ptr<ChatScript> LoadChatScript(const std::string& file, std::string_view text) {
   // Scripts are shallow: a deeply nested document is refused before it is parsed, so it can
   // cost neither the stack nor the time of building it.
-  const json root = ParseDataFile(file, text);
+  const json root = ParseJson(std::string(text), file);
   const Where top{file, -1, ""};
   Object(root, top);
   CheckKeys(root, {"characters", "nodes", "seenTime", "typingTime"}, top);
@@ -271,7 +270,14 @@ std::shared_ptr<ChatScript> LoadChatScript(const std::string& file, std::string_
 }
 
 std::shared_ptr<ChatScript> LoadChatScriptFile(const std::string& path) {
-  return LoadChatScript(path, ReadDataFile(path));
+  std::optional<std::string> text;
+  try {
+    text = eng::PosixFileOps::Shared().Read(path, DATA_FILE_LIMITS.maxBytes);
+  } catch (const std::exception& e) {
+    throw DataError(path, -1, "", std::string("cannot be read: ") + e.what());
+  }
+  if (!text) throw DataError(path, -1, "", "file not found");
+  return LoadChatScript(path, *text);
 }
 
 }  // namespace mischief::chatprank

@@ -4,7 +4,6 @@
 #include <filesystem>
 #include <map>
 
-#include "game/core/DataFiles.h"
 #include "game/core/DataSetReader.h"
 #include "game/minigames/chatprank/ChatScriptLoader.h"
 
@@ -18,8 +17,15 @@ std::map<std::string, std::shared_ptr<const ChatScript>>& All() {
 
 void LoadFolder(const std::string& dir) {
   namespace fs = std::filesystem;
-  for (const std::string& f : DataFilesIn(dir, "chat scripts"))
-    Add(PREFIX + fs::path(f).filename().string(), LoadChatScriptFile(f));
+  std::vector<fs::path> files;
+  std::error_code ec;
+  // Every *.json is a script, whatever it is: one that is not a readable file fails naming it.
+  for (const auto& e : fs::directory_iterator(dir, ec))
+    if (e.path().extension() == ".json") files.push_back(e.path());
+  if (ec) throw DataError(dir, -1, "", "cannot list the chat scripts: " + ec.message());
+  std::sort(files.begin(), files.end());
+  for (const fs::path& f : files)
+    Add(PREFIX + f.filename().string(), LoadChatScriptFile(f.string()));
 }
 
 void Add(const std::string& name, std::shared_ptr<const ChatScript> script) {

@@ -1,10 +1,6 @@
 #include "game/minigames/destroypaidbills/BillsLayout.h"
 
-#include <algorithm>
-#include <filesystem>
-#include <map>
-
-#include "game/core/DataFiles.h"
+#include "game/core/LevelLayouts.h"
 
 namespace mischief::destroypaidbills {
 
@@ -24,46 +20,22 @@ void BillsLayout::Check(const Where& w) const {
 }
 
 namespace BillsLayouts {
-namespace {
-std::map<std::string, std::shared_ptr<const BillsLayout>>& All() {
-  static std::map<std::string, std::shared_ptr<const BillsLayout>> layouts;
-  return layouts;
-}
-std::string& First() {
-  static std::string first;
-  return first;
-}
-}  // namespace
 
 BillsLayout Read(const std::string& file, const std::string& text) {
-  const json root = ParseDataFile(file, text);
-  BillsLayout layout;
-  ReadRecord(&root, layout, Where{file, -1, ""});
-  return layout;
+  return ParseLayout<BillsLayout>(text, file);
 }
 
-void LoadFolder(const std::string& dir) {
-  namespace fs = std::filesystem;
-  for (const std::string& f : DataFilesIn(dir, "shredder layouts")) {
-    const std::string name = PREFIX + fs::path(f).stem().string();
-    All()[name] = std::make_shared<const BillsLayout>(Read(f, ReadDataFile(f)));
-    if (First().empty()) First() = name;
-  }
+const BillsLayout* Find(const std::string& name) {
+  return LevelLayouts::Find<BillsLayout>(name);
 }
 
-std::shared_ptr<const BillsLayout> Find(const std::string& name) {
-  auto it = All().find(name);
-  return it == All().end() ? nullptr : it->second;
-}
-
-std::shared_ptr<const BillsLayout> Default() {
-  static const auto fallback = [] {
+const BillsLayout& Fallback() {
+  static const BillsLayout fallback = [] {
     BillsLayout l;
     l.stacks = {StackDef{12, 0.1f, 1, 0.0f, {0, 1}}, StackDef{12, 0.1f, 1, 4.0f, {1, 2}}};
-    return std::make_shared<const BillsLayout>(l);
+    return l;
   }();
-  auto first = Find(First());
-  return first ? first : fallback;
+  return fallback;
 }
 
 }  // namespace BillsLayouts

@@ -1,5 +1,4 @@
 #pragma once
-#include <memory>
 #include <string>
 #include <vector>
 
@@ -36,14 +35,13 @@ struct BillsLayout {
   void Check(const Where& w) const;
 };
 
-// The shipped layouts, read and checked when the kind registers, by name
-// ("destroypaidbills/<file name without .json>"); the first is the default.
+// The shipped layouts are the kind's level layouts (LevelLayouts.h): assets/destroypaidbills/,
+// read and checked when the kind registers, named "destroypaidbills/<file name without .json>".
 namespace BillsLayouts {
-inline constexpr const char* PREFIX = "destroypaidbills/";
-void LoadFolder(const std::string& dir);
 BillsLayout Read(const std::string& file, const std::string& text);
-std::shared_ptr<const BillsLayout> Find(const std::string& name);
-std::shared_ptr<const BillsLayout> Default();
+const BillsLayout* Find(const std::string& name);
+// Two small stacks, for a stage when no layout is loaded.
+const BillsLayout& Fallback();
 }  // namespace BillsLayouts
 
 }  // namespace mischief::destroypaidbills

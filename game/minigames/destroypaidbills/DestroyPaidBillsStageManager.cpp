@@ -1,20 +1,13 @@
 #include "game/minigames/destroypaidbills/DestroyPaidBillsStageManager.h"
 
-#include "engine/scene/Log.h"
-
 namespace mischief::destroypaidbills {
 
 eng::GameObject* DestroyPaidBillsStageManager::InitStage(const DataSet&) {
-  std::shared_ptr<const BillsLayout> layout =
-      Level().IsSet() ? BillsLayouts::Find(Level().path) : BillsLayouts::Default();
-  if (!layout) {
-    eng::LogLine("DestroyPaidBills: no layout " + Level().path + "; using the first");
-    layout = BillsLayouts::Default();
-  }
+  const BillsLayout* layout = Level();
   if (!stageData) return nullptr;
   eng::GameObject& root = stageData.Instantiate();
   if (auto* game = root.GetComponentInChildren<DestroyPaidBillsGameManger>(true))
-    game->Init(*layout);
+    game->Init(layout ? *layout : BillsLayouts::Fallback());
   return &root;
 }
 

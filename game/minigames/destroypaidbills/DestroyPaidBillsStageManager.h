@@ -1,5 +1,6 @@
 #pragma once
 #include "game/core/KindStageManager.h"
+#include "game/minigames/destroypaidbills/BillsLayout.h"
 #include "game/minigames/destroypaidbills/DestroyPaidBillsDataSet.h"
 #include "game/minigames/destroypaidbills/DestroyPaidBillsGameManger.h"
 
@@ -9,7 +10,7 @@ namespace mischief::destroypaidbills {
 // entry names (the first shipped layout when it names none).
 class DestroyPaidBillsStageManager final
     : public KindStageManager<DestroyPaidBillsStageManager, StageType::DestroyPaidBills,
-                              DestroyPaidBillsGameManger, DestroyPaidBillsDataSet> {
+                              DestroyPaidBillsGameManger, DestroyPaidBillsDataSet, BillsLayout> {
  public:
   eng::GameObject* InitStage(const DataSet&) override;
 };

@@ -3,7 +3,7 @@
 #include <cmath>
 
 #include "engine/scene/Camera.h"
-#include "engine/ui/RectTransform.h"
+#include "game/automation/BotGestures.h"
 #include "game/minigames/dighole/DigHoleGameManager.h"
 #include "game/minigames/dighole/DigHoleGameUI.h"
 #include "game/minigames/dighole/DigWithMouse.h"
@@ -20,14 +20,6 @@ eng::Camera* CameraOf(const DigHoleGameManager& g) {
   return eng::Camera::Main();
 }
 
-eng::Vec2 ScreenOf(const eng::Camera& cam, const eng::Vec3& world) {
-  const eng::Vec3 s = cam.WorldToScreenPoint(world);
-  return {s.x, s.y};
-}
-
-bool Visible(const eng::GameObject* go) {
-  return go && go->activeInHierarchy();
-}
 }  // namespace
 
 void DigHoleAutoplay::Step(eng::World&, AutoplayFinger& finger) {
@@ -71,10 +63,7 @@ void DigHoleAutoplay::Dig(AutoplayFinger& finger) {
   const eng::Vec3 c = g.HoleCentre();
   const eng::Vec2 at = ScreenOf(*cam, c + rubPath_[rubIndex_ % rubPath_.size()]);
   ++rubIndex_;
-  if (!finger.IsDown())
-    finger.Down(at);
-  else
-    finger.Move(at);
+  PressOrMove(finger, at);
 }
 
 void DigHoleAutoplay::Put(AutoplayFinger& finger) {
@@ -98,25 +87,25 @@ void DigHoleAutoplay::Put(AutoplayFinger& finger) {
     finger.Up(ScreenOf(*cam, g.HoleCentre()));
     return;
   }
-  if (eng::Button* next = ui->nextBtn.Get(); next && Visible(&next->gameObject())) {
-    if (auto* rect = next->gameObject().GetComponent<eng::RectTransform>()) {
-      finger.Tap(rect->ScreenCenter());
+  if (eng::Button* next = ui->nextBtn.Get(); next && Shown(&next->gameObject())) {
+    if (auto at = UiCenter(next->gameObject())) {
+      finger.Tap(*at);
       wait_ = 30;
     }
     return;
   }
-  if (!Visible(ui->buttonRoot.Get())) return;
+  if (!Shown(ui->buttonRoot.Get())) return;
   if (!dragger->target) {
     for (const auto& ref : ui->selectableElementList) {
       ButtonElement* e = ref.Get();
-      if (!e || !e->_adTapped || !Visible(&e->gameObject())) continue;
-      if (auto* rect = e->gameObject().GetComponent<eng::RectTransform>()) {
+      if (!e || !e->_adTapped || !Shown(&e->gameObject())) continue;
+      if (auto at = UiCenter(e->gameObject())) {
         // Let the buttons finish popping in before the first tap.
         if (wait_ == 0 && e->transform().localScale().x < 0.99f) {
           wait_ = BUTTON_SETTLE_FRAMES;
           return;
         }
-        finger.Tap(rect->ScreenCenter());
+        finger.Tap(*at);
         wait_ = 10;
       }
       return;

@@ -11,6 +11,7 @@
 #include "engine/scene/Log.h"
 #include "engine/scene/World.h"
 #include "game/core/EffectManager.h"
+#include "game/core/Variants.h"
 #include "game/minigames/dighole/DigHoleGameUI.h"
 #include "game/minigames/dighole/DigWithMouse.h"
 #include "game/minigames/dighole/PrankItemDragger.h"
@@ -34,17 +35,7 @@ void DigHoleGameManager::Awake() {
 }
 
 void DigHoleGameManager::Init(const DigHoleDataSet& data) {
-  int index = data.TargetIndex;
-  if (!victims.empty() && (index < 0 || index >= static_cast<int>(victims.size()))) {
-    eng::LogLine("DigHole: TargetIndex " + std::to_string(index) + " out of range; using 0");
-    index = 0;
-  }
-  for (const auto& v : victims)
-    if (v) v->SetActive(false);
-  if (!victims.empty()) {
-    victim_ = victims[static_cast<size_t>(index)];
-    if (victim_) victim_->SetActive(true);
-  }
+  victim_ = ShowVariant(victims, data.TargetIndex, KindName(), "TargetIndex");
   std::vector<eng::Template> items;
   for (const AssetRef& ref : data.prankItems) {
     if (!ref.IsSet()) continue;

@@ -1,10 +1,12 @@
 #include "game/minigames/dighole/DigHoleGameUI.h"
 
 #include "engine/scene/Log.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/RectTransform.h"
 #include "game/core/ItemRow.h"
+#include "game/core/RewardButton.h"
+#include "game/core/UiKit.h"
 #include "game/minigames/dighole/DigHoleGameManager.h"
-#include "game/services/RemoteConfigDataStore.h"
-#include "game/services/RewardIntegrator.h"
 
 namespace mischief::dighole {
 
@@ -54,54 +56,19 @@ void DigHoleGameUI::SetButton(const std::vector<SelectableElement*>& items) {
     eng::LogLine("DigHole: no button root, no item buttons made");
     return;
   }
-  const RemoteConfigDataStore* config = RemoteConfigDataStore::Instance();
-  // Without a configuration store the built-in default (on) holds.
-  const bool rewardOn = config ? config->MinigameReward.Value : true;
-  const eng::Template& tmpl = btnPrefab ? btnPrefab : ButtonElement::DefaultTemplate();
   for (size_t i = 0; i < items.size(); ++i) {
     SelectableElement* item = items[i];
     if (!item) continue;
-    eng::GameObject& copy = tmpl.Instantiate(&root->transform());
-    ButtonElement* element = copy.GetComponent<ButtonElement>();
-    if (!element) {
-      eng::LogLine("DigHole: the button template has no ButtonElement");
-      eng::DestroyNow(copy);
-      continue;
-    }
-    copy.SetActive(true);
-    if (eng::Image* picture = element->thumnail.Get()) {
-      picture->sprite = item->thumnail;
-      picture->color = item->thumnailColor;
-    }
-    // Only the last item may cost a video.
-    const bool paid = i + 1 == items.size() && rewardOn;
-    element->_adTapped = !paid;
-    if (eng::GameObject* mark = element->adMark.Get()) mark->SetActive(paid);
+    ButtonElement* element = ItemRow::AddButton(*root, btnPrefab, *item, "DigHole");
+    if (!element) continue;
+    // Only the last item may cost a video; choices count only in the put phase.
+    const bool paid = i + 1 == items.size() && RewardButton::RewardsOn();
     eng::Ref<ButtonElement> elementRef(element);
     eng::Ref<SelectableElement> itemRef(item);
-    element->OnTouch.Where([](bool pressed) { return !pressed; })
-        .Subscribe([this, elementRef, itemRef] {
-          ButtonElement* e = elementRef.Get();
-          if (!e || !itemRef || !InPutPhase()) return;
-          if (e->_adTapped) {
-            Choose(elementRef, itemRef);
-            return;
-          }
-          auto grant = [this, elementRef, itemRef] {
-            ButtonElement* paidFor = elementRef.Get();
-            if (!paidFor) return;
-            paidFor->_adTapped = true;
-            if (eng::GameObject* mark = paidFor->adMark.Get()) mark->SetActive(false);
-            Choose(elementRef, itemRef);
-          };
-          if (RewardIntegrator* rewards = RewardIntegrator::Instance()) {
-            rewards->ShowReward(grant, *this);
-          } else {
-            eng::LogLine("DigHole: no reward service, paid item given");
-            grant();
-          }
-        })
-        .AddTo(*element);
+    RewardButton::Attach(
+        *element, RewardButton::Mode::PaidChoice, *this,
+        [this, elementRef, itemRef] { Choose(elementRef, itemRef); }, paid)
+        .canAsk = [this] { return InPutPhase(); };
     selectableElementList.emplace_back(element);
   }
   LayOutRow();
@@ -124,6 +91,23 @@ void DigHoleGameUI::LayOutRow() {
 
 void DigHoleGameUI::HideBtnAnimation() {
   ItemRow::SlideAway(buttonRoot.Get(), HIDDEN_Y, HIDE_SECONDS, HIDE_DELAY);
+}
+
+DigHoleGameUI& DigHoleGameUI::Create(eng::Transform& root) {
+  eng::GameObject& canvasGo = eng::GameObject::Create("DigHoleUI", &root);
+  auto& canvas = canvasGo.AddComponent<eng::Canvas>();
+  canvas.sortOrder = 10;
+  canvas.matchWidthOrHeight = 0.5f;
+  eng::GameObject& row = eng::CreateUiObject("ItemButtons", canvasGo);
+  UiKit::Place(row, eng::Vec2(0.5f, 0.0f), eng::Vec2(0.0f, 150.0f),
+               eng::Vec2(1000.0f, ButtonElement::DEFAULT_SIZE), eng::Vec2(0.5f, 0.0f));
+  eng::Button& next = UiKit::CreateButton("NextButton", canvasGo, "NEXT", UiKit::BUTTON_GREEN);
+  UiKit::Place(next.gameObject(), eng::Vec2(0.5f, 0.0f), eng::Vec2(0.0f, 420.0f),
+               eng::Vec2(460.0f, 150.0f), eng::Vec2(0.5f, 0.0f));
+  auto& ui = canvasGo.AddComponent<DigHoleGameUI>();
+  ui.buttonRoot = &row;
+  ui.nextBtn = &next;
+  return ui;
 }
 
 }  // namespace mischief::dighole

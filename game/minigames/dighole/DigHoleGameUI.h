@@ -31,6 +31,9 @@ class DigHoleGameUI : public eng::Component {
   eng::Ref<eng::GameObject> buttonRoot;
   eng::Ref<DigHoleGameManager> game;  // asked for the phase and told of Next
 
+  // The bar's canvas under `root`: the button row at the bottom and the Next button above it.
+  static DigHoleGameUI& Create(eng::Transform& root);
+
   void Show();
   void Hide();
   void ShowNextBtn();

@@ -80,7 +80,7 @@ void ExitFromRoomAutoplay::Reset(const ExitFromRoomGameManager& game, const Room
   exposure_.clear();
   pressed_ = false;
   // The grid covers the room and the exit beyond its walls.
-  const float hw = room.width / 2 + 0.6f, hd = room.depth / 2 + 0.6f;
+  const float hw = room.size.width / 2 + 0.6f, hd = room.size.depth / 2 + 0.6f;
   base_ = Grid{};
   base_.x0 = -hw;
   base_.z0 = -hd;
@@ -91,8 +91,8 @@ void ExitFromRoomAutoplay::Reset(const ExitFromRoomGameManager& game, const Room
   for (int k = 0; k < base_.nz; ++k)
     for (int i = 0; i < base_.nx; ++i) {
       const Vec2 c = base_.Centre(i, k);
-      const bool inside = std::abs(c.x) < room.width / 2 - BODY_MARGIN &&
-                          std::abs(c.y) < room.depth / 2 - BODY_MARGIN;
+      const bool inside = std::abs(c.x) < room.size.width / 2 - BODY_MARGIN &&
+                          std::abs(c.y) < room.size.depth / 2 - BODY_MARGIN;
       if (!inside && !room.exit.Contains(c, 0.02f)) base_.blocked[size_t(base_.Index(i, k))] = 1;
     }
   for (const FloorRect& w : room.walls) base_.Mark(w, BODY_MARGIN);
@@ -143,9 +143,9 @@ ExitFromRoomAutoplay::Grid ExitFromRoomAutoplay::LiveGrid(eng::World& world) con
 
 // How much of the forecast a spot spends in some hunter's sight (0..1), on a coarse grid.
 void ExitFromRoomAutoplay::MapExposure() {
-  const float hw = room_->width / 2, hd = room_->depth / 2;
-  exposureNx_ = static_cast<int>(std::ceil(room_->width / EXPOSURE_CELL));
-  exposureNz_ = static_cast<int>(std::ceil(room_->depth / EXPOSURE_CELL));
+  const float hw = room_->size.width / 2, hd = room_->size.depth / 2;
+  exposureNx_ = static_cast<int>(std::ceil(room_->size.width / EXPOSURE_CELL));
+  exposureNz_ = static_cast<int>(std::ceil(room_->size.depth / EXPOSURE_CELL));
   exposure_.assign(size_t(exposureNx_ * exposureNz_), 0.0f);
   if (poses_.empty()) return;
   const size_t samples = poses_[0].poses.size();
@@ -161,8 +161,8 @@ void ExitFromRoomAutoplay::MapExposure() {
 
 float ExitFromRoomAutoplay::Exposure(Vec2 p) const {
   if (exposure_.empty()) return 0.0f;
-  const int i = static_cast<int>((p.x + room_->width / 2) / EXPOSURE_CELL);
-  const int k = static_cast<int>((p.y + room_->depth / 2) / EXPOSURE_CELL);
+  const int i = static_cast<int>((p.x + room_->size.width / 2) / EXPOSURE_CELL);
+  const int k = static_cast<int>((p.y + room_->size.depth / 2) / EXPOSURE_CELL);
   if (i < 0 || k < 0 || i >= exposureNx_ || k >= exposureNz_) return 0.0f;
   return exposure_[size_t(k * exposureNx_ + i)];
 }

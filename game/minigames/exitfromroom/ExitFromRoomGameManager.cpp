@@ -1,8 +1,6 @@
 #include "game/minigames/exitfromroom/ExitFromRoomGameManager.h"
 
 #include "game/automation/EventLog.h"
-#include "game/services/RemoteConfigDataStore.h"
-#include "game/services/RewardIntegrator.h"
 
 namespace mischief::exitfromroom {
 
@@ -44,39 +42,15 @@ void ExitFromRoomGameManager::Start() {
   SetGameState(GameState::Playing);
 }
 
+// One request per tap, on the release; none while one is on screen, after the help was granted
+// or once the stage is decided (RewardButton).
 void ExitFromRoomGameManager::SetUpRewardButton() {
   ButtonElement* b = rewardButton.Get();
   if (!b) return;
   b->gameObject().SetActive(true);
-  const bool paid =
-      !RemoteConfigDataStore::Instance() || RemoteConfigDataStore::Instance()->MinigameReward.Value;
-  if (b->adMark) b->adMark->SetActive(paid);
-  b->_adTapped = !paid;
-  b->OnTouch.Subscribe([this](bool pressed) { OnRewardTouch(pressed); }).AddTo(*this);
-}
-
-// One request per tap, on the release; none while one is on screen, after the help was
-// granted or once the stage is decided.
-void ExitFromRoomGameManager::OnRewardTouch(bool pressed) {
-  if (pressed || rewardPending_ || rewarded_ || finished_) return;
-  RewardIntegrator* ads = RewardIntegrator::Instance();
-  if (!ads) return;
-  rewardPending_ = true;
-  ++rewardRequests_;
-  ads->ShowReward(
-      [this] {
-        rewardPending_ = false;
-        CageAllHunters();
-      },
-      *this);
-}
-
-void ExitFromRoomGameManager::Update() {
-  // A video closed early never calls back: the request is over once the cover is gone.
-  if (rewardPending_) {
-    RewardIntegrator* ads = RewardIntegrator::Instance();
-    if (!ads || !ads->MaskShown()) rewardPending_ = false;
-  }
+  reward_ =
+      &RewardButton::Attach(*b, RewardButton::Mode::Help, *this, [this] { CageAllHunters(); });
+  reward_->canAsk = [this] { return !finished_; };
 }
 
 void ExitFromRoomGameManager::CageAllHunters() {

@@ -6,6 +6,7 @@
 #include "engine/scene/GameObject.h"
 #include "game/core/BaseGameManager.h"
 #include "game/core/ButtonElement.h"
+#include "game/core/RewardButton.h"
 #include "game/minigames/exitfromroom/Goal.h"
 #include "game/minigames/exitfromroom/Hunter.h"
 #include "game/minigames/exitfromroom/PlayerController.h"
@@ -18,7 +19,8 @@ namespace mischief::exitfromroom {
 // nothing else counts. Steering is live from the first frame (the game state is left alone).
 //
 // The reward button offers, for a rewarded advertisement, to drop a cage on every hunter: one
-// request per tap (on release), none while one is pending, and only once per stage.
+// request per tap (on release), none while one is pending, and only once per stage
+// (RewardButton).
 class ExitFromRoomGameManager final : public BaseGameManager {
  public:
   static constexpr float RESULT_DELAY = 0.5f;
@@ -36,9 +38,9 @@ class ExitFromRoomGameManager final : public BaseGameManager {
 
   bool Finished() const { return finished_; }
   bool Cleared() const { return cleared_; }
-  bool RewardPending() const { return rewardPending_; }
+  bool RewardPending() const { return reward_ && reward_->Pending(); }
   bool Rewarded() const { return rewarded_; }
-  int RewardRequests() const { return rewardRequests_; }
+  int RewardRequests() const { return reward_ ? reward_->Requests() : 0; }
 
   // The reward help itself (what a granted reward runs).
   void CageAllHunters();
@@ -46,20 +48,17 @@ class ExitFromRoomGameManager final : public BaseGameManager {
  protected:
   void Awake() override;
   void Start() override;
-  void Update() override;
 
  private:
   void SetUpRewardButton();
-  void OnRewardTouch(bool pressed);
   void Catch(Hunter& h, Animal& a);
   void GoalReached(eng::Collider* c);
   void Failure();
   void LoseAnimal();
   bool finished_ = false;
   bool cleared_ = false;
-  bool rewardPending_ = false;
   bool rewarded_ = false;
-  int rewardRequests_ = 0;
+  eng::Ref<RewardButton> reward_;
 };
 
 }  // namespace mischief::exitfromroom

@@ -1,17 +1,17 @@
 #include "game/minigames/exitfromroom/ExitFromRoomStageManager.h"
 
-#include "engine/scene/Log.h"
-#include "engine/scene/Templates.h"
+#include "game/minigames/exitfromroom/ExitFromRoomTemplate.h"
 
 namespace mischief::exitfromroom {
 
-eng::GameObject* ExitFromRoomStageManager::InitStage(const DataSet& data) {
-  if (data.room.IsSet()) {
-    if (eng::Template room = eng::Resources::Load(data.room.path)) return &room.Instantiate();
-    eng::LogLine("ExitFromRoom: no room " + data.room.path + "; using the default room");
-  }
-  if (!stageData) return nullptr;
-  return &stageData.Instantiate();
+// The room is built as a template copy, so its components are created once the whole room
+// stands and see each other.
+eng::GameObject* ExitFromRoomStageManager::InitStage(const DataSet&) {
+  const RoomLayout* room = Level();
+  if (!room) return nullptr;
+  return &eng::Template(room->name, [room]() -> eng::GameObject& {
+            return BuildRoomStage(*room);
+          }).Instantiate();
 }
 
 }  // namespace mischief::exitfromroom

@@ -9,11 +9,6 @@ namespace mischief::printer {
 namespace {
 constexpr int SETTLE_FRAMES = 6;  // after a drop, before looking again
 
-eng::Vec2 ScreenOf(const eng::Camera& cam, const eng::Vec3& p) {
-  const eng::Vec3 s = cam.WorldToScreenPoint(p);
-  return {s.x, s.y};
-}
-
 bool ColoursMatch(const eng::Color& a, const eng::Color& b) {
   return std::abs(a.r - b.r) + std::abs(a.g - b.g) + std::abs(a.b - b.b) < 0.05f;
 }
@@ -23,39 +18,20 @@ bool Settled(const PrinterGameManager& g) {
 }
 }  // namespace
 
-void PrinterAutoplay::BeginDrag(const PrinterGameManager& game, const eng::Vec3& from,
-                                const eng::Vec3& to) {
-  from_ = ScreenOf(*game.mainCam, from);
-  to_ = ScreenOf(*game.mainCam, to);
-  step_ = 0;
+void PrinterAutoplay::Drag(const PrinterGameManager& game, const eng::Vec3& from,
+                           const eng::Vec3& to) {
+  gestures_.Drag(ScreenOf(*game.mainCam, from), ScreenOf(*game.mainCam, to));
+  gestures_.Wait(SETTLE_FRAMES);
 }
 
 void PrinterAutoplay::Step(eng::World&, AutoplayFinger& finger) {
   PrinterGameManager* game = PrinterGameManager::GetInstance();
   if (!game || !game->mainCam || game->gameState() != GameState::Playing) {
-    if (finger.IsDown()) finger.Up(to_);
-    step_ = -1;
+    gestures_.Cancel(finger);
     return;
   }
-  // A drag in progress: press, move in steps, release.
-  if (step_ >= 0) {
-    if (step_ == 0) {
-      finger.Down(from_);
-    } else if (step_ <= MOVE_STEPS) {
-      finger.Move(from_ + (to_ - from_) * (float(step_) / float(MOVE_STEPS)));
-    } else {
-      finger.Up(to_);
-      step_ = -1;
-      cooldown_ = SETTLE_FRAMES;
-      return;
-    }
-    ++step_;
-    return;
-  }
-  if (cooldown_ > 0) {
-    --cooldown_;
-    return;
-  }
+  // A drag in progress (press, moves, release), then the settling.
+  if (gestures_.Step(finger)) return;
   if (finger.IsDown() || !Settled(*game)) return;
 
   if (game->gamePhase == GamePhase::PlaceInk) {
@@ -73,7 +49,7 @@ void PrinterAutoplay::Step(eng::World&, AutoplayFinger& finger) {
       const eng::Vec3 grab = c->transform().position() + eng::Vec3(0.0f, 0.25f, 0.0f);
       eng::Vec3 over = tray->transform().position();
       over.y = InkCartridgeDragger::LIFT_HEIGHT;
-      BeginDrag(*game, grab, over);
+      Drag(*game, grab, over);
       return;
     }
   } else if (game->gamePhase == GamePhase::ConnectInkTube && game->RackLanded()) {
@@ -86,7 +62,7 @@ void PrinterAutoplay::Step(eng::World&, AutoplayFinger& finger) {
         if (c->isConnected || !c->Lid() || ColoursMatch(c->LidColor(), tube->inkColor) == lose_)
           continue;
         const eng::Vec3 grab = tube->dragger->transform().position() + eng::Vec3(0, 0.1f, 0);
-        BeginDrag(*game, grab, c->Lid()->transform().position() + eng::Vec3(0, 0.1f, 0));
+        Drag(*game, grab, c->Lid()->transform().position() + eng::Vec3(0, 0.1f, 0));
         return;
       }
     }

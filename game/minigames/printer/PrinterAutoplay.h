@@ -1,6 +1,7 @@
 #pragma once
 #include "engine/scene/Math.h"
 #include "game/automation/AutoplayStrategy.h"
+#include "game/automation/BotGestures.h"
 
 namespace mischief::printer {
 
@@ -20,14 +21,12 @@ class PrinterAutoplay final : public AutoplayStrategy {
   }
 
  private:
-  // Starts a drag from one world point to another, both seen through the stage camera.
-  void BeginDrag(const PrinterGameManager& game, const eng::Vec3& from, const eng::Vec3& to);
+  // Drags from one world point to another, both seen through the stage camera, then waits for
+  // the piece to settle.
+  void Drag(const PrinterGameManager& game, const eng::Vec3& from, const eng::Vec3& to);
 
-  static constexpr int MOVE_STEPS = 8;
-  int step_ = -1;  // frames into the current drag; -1 when idle
-  int cooldown_ = 0;
+  BotGestures gestures_;
   bool lose_ = false;
-  eng::Vec2 from_{0.0f}, to_{0.0f};
 };
 
 }  // namespace mischief::printer

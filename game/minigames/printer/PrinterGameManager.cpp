@@ -120,11 +120,7 @@ eng::Coroutine PrinterGameManager::DelayStartGame() {
   }
   co_await eng::Wait(PLAY_AFTER_HAND);
 
-  if (mainCam) {
-    eng::Transform& cam = mainCam->transform();
-    eng::Tweens::Move(cam, cam.position() + cam.forward() * CAMERA_ZOOM, CAMERA_ZOOM_SECONDS)
-        .SetLink(*this);
-  }
+  if (cameraRig) cameraRig->Glide(PLAY_VIEW, CAMERA_ZOOM_SECONDS);
   for (InkCartridge* c : GetListInkCartridges()) {
     if (c->isPlaced) continue;
     eng::Tweens::Scale(c->transform(), eng::Vec3(1.0f), POP_SECONDS)
@@ -216,11 +212,7 @@ void PrinterGameManager::WinGame(float delay) {
 eng::Coroutine PrinterGameManager::WinSequence(float delay) {
   co_await eng::Wait(delay);
   // The camera turns to the print; the confetti and the report were timed to follow it.
-  if (mainCam) {
-    eng::Transform& cam = mainCam->transform();
-    eng::Tweens::Move(cam, WIN_CAMERA_POSITION, WIN_CAMERA_SECONDS).SetLink(*this);
-    eng::Tweens::Rotate(cam, WIN_CAMERA_EULER, WIN_CAMERA_SECONDS).SetLink(*this);
-  }
+  if (cameraRig) cameraRig->Glide(WIN_VIEW, WIN_CAMERA_SECONDS);
   co_await eng::Wait(WIN_HOLD);
 }
 

@@ -12,6 +12,7 @@
 #include "game/minigames/printer/InkTubePair.h"
 #include "game/minigames/printer/PrinterTubeDragger.h"
 #include "game/minigames/printer/PrinterTypes.h"
+#include "game/toolkit/CameraRig.h"
 
 namespace mischief::printer {
 
@@ -54,6 +55,10 @@ class PrinterGameManager final : public BaseGameManager {
   static constexpr eng::Vec3 HAND_EXIT{1.9f, 1.1f, -6.0f};
   static constexpr eng::Vec3 WIN_CAMERA_POSITION{0.0f, 3.05f, -2.08f};
   static constexpr eng::Vec3 WIN_CAMERA_EULER{62.0f, 0.0f, 0.0f};
+  // The camera's views (cameraRig): standing back, closed in for play, on the print.
+  static constexpr const char* OPENING_VIEW = "Opening";
+  static constexpr const char* PLAY_VIEW = "Play";
+  static constexpr const char* WIN_VIEW = "Win";
 
   std::vector<eng::Color> listColor;  // shuffled once per stage; one per pair at least
   std::vector<InkTubePair> listInkTubePair;
@@ -62,6 +67,7 @@ class PrinterGameManager final : public BaseGameManager {
   eng::Ref<eng::Transform> inkTubeContainer;
   eng::Ref<eng::Animator> PrinterAnim;  // disabled until the opening's hand has gone
   eng::Ref<eng::Camera> mainCam;
+  eng::Ref<CameraRig> cameraRig;             // on mainCam's object
   eng::Ref<eng::GameObject> winScenePrefab;  // not driven here
   GamePhase gamePhase = GamePhase::None;
   eng::Ref<InkCartridgeDragger> inkDragger;  // disabled until play

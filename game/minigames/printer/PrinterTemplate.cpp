@@ -14,6 +14,7 @@
 #include "game/minigames/printer/PrankPhoto.h"
 #include "game/minigames/printer/PrinterGameManager.h"
 #include "game/minigames/printer/PrinterModel.h"
+#include "game/toolkit/CameraRig.h"
 #include "game/toolkit/Liquid.h"
 
 namespace mischief::printer {
@@ -289,17 +290,19 @@ eng::GameObject& BuildPrinterTemplate(const PrinterLayout& layout) {
 
   game._hand = &BuildHand(r);
 
-  eng::GameObject& camObject = eng::GameObject::Create("PrinterCamera", &r);
-  Transform& camT = camObject.transform();
-  camT.SetPosition(PLAY_CAMERA);
-  camT.LookAt(PLAY_LOOK_AT);
-  camT.SetPosition(PLAY_CAMERA - camT.forward() * PrinterGameManager::CAMERA_ZOOM);
-  auto& cam = camObject.AddComponent<eng::Camera>();
-  cam.depth = 2.0f;
-  cam.fieldOfView = 50.0f;
-  cam.farClipPlane = 60.0f;
-  cam.backgroundColor = Palette::WALL_BLUE;
+  // The opening stands CAMERA_ZOOM back from the play view and closes in.
+  const CameraView play = CameraView::LookingAt(PLAY_CAMERA, PLAY_LOOK_AT);
+  CameraView opening = play;
+  opening.position -= eng::Euler(play.euler) * eng::VEC3_FORWARD * PrinterGameManager::CAMERA_ZOOM;
+  CameraRig& rig = CameraRig::Build(
+      r, "PrinterCamera", {.farClip = 60.0f, .background = Palette::WALL_BLUE},
+      {{PrinterGameManager::OPENING_VIEW, opening},
+       {PrinterGameManager::PLAY_VIEW, play},
+       {PrinterGameManager::WIN_VIEW,
+        {PrinterGameManager::WIN_CAMERA_POSITION, PrinterGameManager::WIN_CAMERA_EULER}}});
+  eng::Camera& cam = *rig.camera;
   game.mainCam = &cam;
+  game.cameraRig = &rig;
 
   auto& inkDragger = root.AddComponent<InkCartridgeDragger>();
   inkDragger.cam = &cam;

@@ -609,3 +609,42 @@ TEST_F(DesktopGlTest, StillDrawsKeptBetweenFramesOnDesktopCoreProfile) {
 
 }  // namespace
 }  // namespace eng
+
+namespace eng {
+namespace {
+
+// A sprite mask over the sprite's left half: the sprite shows only to its right, or, showing
+// inside, only to its left; as the mask slides off, more of the sprite shows.
+TEST_F(GlRenderTest, SpriteMaskHidesOrShowsTheMaskedRectangle) {
+  Camera& cam = AddCamera(Vec3(0, 0, -6), Vec3(0), Color(0, 0, 0, 1));
+  auto& spriteGo = GameObject::Create("sprite");
+  auto& sprite = spriteGo.AddComponent<SpriteRenderer>();
+  sprite.size = Vec2(4.0f, 2.0f);
+  sprite.color = Color(1, 1, 1, 1);
+  auto& maskGo = GameObject::Create("mask", &spriteGo.transform());
+  maskGo.transform().SetLocalPosition(Vec3(-1.0f, 0, 0));
+  sprite.mask = Ref<Transform>(&maskGo.transform());
+  sprite.maskSize = Vec2(2.0f, 4.0f);
+  auto lum = [&](Vec3 p) {
+    const Vec3 s = cam.WorldToScreenPoint(p);
+    return At(renderer_->ReadPixels(), int(s.x), int(s.y))[0];
+  };
+  renderer_->Render(world_);
+  EXPECT_LT(lum(Vec3(-1.2f, 0.3f, 0)), 10);   // under the mask
+  EXPECT_GT(lum(Vec3(1.2f, -0.3f, 0)), 245);  // outside it
+  sprite.showInsideMask = true;
+  renderer_->Render(world_);
+  EXPECT_GT(lum(Vec3(-1.2f, 0.3f, 0)), 245);
+  EXPECT_LT(lum(Vec3(1.2f, -0.3f, 0)), 10);
+  sprite.showInsideMask = false;
+  maskGo.transform().SetLocalPosition(Vec3(-2.6f, 0, 0));  // slid mostly off: x -3.6 .. -1.6
+  renderer_->Render(world_);
+  EXPECT_GT(lum(Vec3(-1.2f, 0.3f, 0)), 245);
+  EXPECT_LT(lum(Vec3(-1.9f, 0.3f, 0)), 10);
+  maskGo.SetActive(false);  // a mask switched off shows the whole sprite
+  renderer_->Render(world_);
+  EXPECT_GT(lum(Vec3(-1.9f, 0.3f, 0)), 245);
+}
+
+}  // namespace
+}  // namespace eng

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "game/core/KindKit.h"
+#include "game/core/LevelLayouts.h"
 #include "game/core/StageCatalogue.h"
 #include "game/minigames/KindList.h"
 
@@ -132,6 +133,7 @@ class StageCatalogueTest : public ::testing::Test {
     AddKind<StageType::Pipe, OneIndex>();
     AddKind<StageType::Throw, Stage>();
     AddKind<StageType::Printer, Nothing>();
+    LevelLayouts::Register(StageType::Printer, "wide", Nothing{});
   }
   void TearDown() override { KindRegistry::Clear(); }
 };
@@ -297,6 +299,20 @@ TEST_F(StageCatalogueTest, ErrorsNameTheFileTheEntryAndTheField) {
        0,
        "level",
        "resource path"},
+      {"level naming no layout of its kind",
+       {{CAT, stagesInline(R"({"type": "Printer", "level": "printer/wide"},
+                              {"type": "Pipe", "dataSet": {"TargetIndex": 0},
+                               "level": "printer/wide"})")}},
+       CAT,
+       1,
+       "level",
+       "no layout \"printer/wide\" of kind Pipe"},
+      {"level naming no layout",
+       {{CAT, stagesInline(R"({"type": "Printer", "level": "printer/narrow"})")}},
+       CAT,
+       0,
+       "level",
+       "(it has printer/wide)"},
       {"empty required asset",
        {{CAT, stagesInline(R"({"type": "Throw", "dataSet": {"stage": "", "TargetIndex": 0}})")}},
        CAT,

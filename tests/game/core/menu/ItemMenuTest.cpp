@@ -7,6 +7,7 @@
 #include "engine/render/Texture.h"
 #include "engine/scene/Camera.h"
 #include "engine/tween/TweenSystem.h"
+#include "engine/ui/UiTree.h"
 #include "game/core/DefaultSelectMenuGameUI.h"
 #include "game/core/UiKit.h"
 #include "tests/game/services/AdFixture.h"
@@ -83,6 +84,11 @@ TEST_F(ItemMenuTest, BuildsOneBigButtonPerItemWithItsPicture) {
   SetButtons({&bottle, &red}, false);
 
   ASSERT_EQ(menu->selectableElementList.size(), 2u);
+  // Named for their items, so the UI dump and scripts tell them apart.
+  const std::vector<eng::UiTreeEntry> tree = eng::DumpUiTree(world);
+  EXPECT_NE(eng::FindUiEntry(tree, "ItemButton/Bottle"), nullptr);
+  EXPECT_NE(eng::FindUiEntry(tree, "ItemButton/Red"), nullptr);
+  EXPECT_EQ(Button(1).gameObject().name, "ItemButton/Red");
   EXPECT_EQ(Button(0).thumnail->sprite.texture, texture);
   EXPECT_EQ(Button(1).thumnail->color, eng::Color(1.0f, 0.0f, 0.0f, 1.0f));
   const eng::Vec4 a = Button(0).gameObject().GetComponent<eng::RectTransform>()->ReferenceRect();

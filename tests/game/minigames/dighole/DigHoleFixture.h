@@ -1,51 +1,30 @@
 #pragma once
-#include <functional>
-#include <vector>
-
 #include "engine/scene/Camera.h"
-#include "engine/ui/RectTransform.h"
 #include "game/minigames/dighole/DigHoleGameManager.h"
 #include "game/minigames/dighole/DigHoleGameUI.h"
+#include "game/minigames/dighole/DigHoleStageManager.h"
 #include "game/minigames/dighole/DigWithMouse.h"
 #include "game/minigames/dighole/PrankItemDragger.h"
 #include "game/minigames/dighole/RegisterDigHole.h"
-#include "tests/game/minigames/support/MiniGameFixture.h"
+#include "tests/game/minigames/support/KindFixture.h"
 
 namespace mischief::dighole::testing {
 
 using mischief::testing::InjectedFinger;
 
-// The game scene over a catalogue of dig-hole stages (see MiniGameFixture), with a finger that
+// The game scene over a catalogue of dig-hole stages (see KindFixture), with a finger that
 // touches the ground by its offset from the hole.
-class DigHoleFixture : public mischief::testing::MiniGameFixture {
+class DigHoleFixture : public mischief::testing::KindFixture<DigHoleStageManager> {
  protected:
-  DigHoleFixture() : MiniGameFixture(&RegisterDigHole, "dig") {}
+  DigHoleFixture() : KindFixture(&RegisterDigHole) {}
 
-  // Starts the game scene over the given dig-hole entries; the first is created at once.
-  // `configure` sets remote values before the stage is made. Interstitials stay out of the way
-  // unless a test turns them on.
-  void StartWith(const std::vector<DigHoleDataSet>& entries,
-                 const std::function<void(RemoteConfigDataStore&)>& configure = {}) {
-    StageCatalogue catalogue;
-    for (const auto& d : entries) {
-      StageData entry;
-      entry._type = StageType::DigHole;
-      entry.SetDataSet(d);
-      catalogue.stages.push_back(entry);
-    }
-    Start(catalogue, configure);
-  }
-  void StartWith(int target = 0) {
+  // One stage with this victim.
+  void StartWithVictim(int target) {
     DigHoleDataSet d;
     d.TargetIndex = target;
     StartWith({d});
   }
 
-  DigHoleGameManager& Game() {
-    DigHoleGameManager* g = DigHoleGameManager::GetInstance();
-    EXPECT_NE(g, nullptr);
-    return *g;
-  }
   DigHoleGameUI& Ui() { return *Game().inGameUI; }
   PrankItemDragger& Dragger() { return *Game().dragger; }
   eng::Camera& Cam() { return *Game().digger->cam; }
@@ -70,11 +49,6 @@ class DigHoleFixture : public mischief::testing::MiniGameFixture {
   }
   void Lift() {
     if (finger.IsDown()) finger.Up(ScreenAtHole());
-  }
-  void TapUi(const eng::GameObject& ui) {
-    finger.Tap(ui.GetComponent<eng::RectTransform>()->ScreenCenter());
-    Frame();
-    Frame();
   }
   // Digs the hole by the cell rule (rows across the hole) and runs into the put phase.
   void DigThrough() {

@@ -36,6 +36,7 @@ TEST_F(DigHolePut, ItemsHeldOverTheHoleDropEveryHalfSecondAndNextShowsAfterTheTh
   StartPut();
   DigHoleGameManager& g = Game();
   ASSERT_EQ(Ui().selectableElementList.size(), DigHoleItems::AllPaths().size());
+  EXPECT_EQ(Button(0).name, "ItemButton/WaterBalloon");  // the UI dump tells the items apart
   EXPECT_FALSE(Ui().nextBtn->gameObject().activeSelf());
   TapUi(Button(0));
   eng::GameObject* held = Dragger().target.Get();

@@ -31,7 +31,7 @@ class DigHoleRender : public mischief::testing::OffscreenRender<DigHoleFixture> 
 TEST_F(DigHoleRender, EachPhase) {
   for (int target : {0, 1, 2}) {
     events.clear();
-    StartWith(target);
+    StartWithVictim(target);
     DigHoleAutoplay bot;
     const std::string tag = "dighole_" + std::to_string(target) + "_";
     using Phase = DigHoleGameManager::GamePhase;

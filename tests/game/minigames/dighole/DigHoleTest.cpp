@@ -32,7 +32,7 @@ struct VictimCase {
 class DigHoleVictims : public DigHoleFixture, public ::testing::WithParamInterface<VictimCase> {};
 
 TEST_P(DigHoleVictims, ExactlyTheChosenVictimIsShown) {
-  StartWith(GetParam().target);
+  StartWithVictim(GetParam().target);
   DigHoleGameManager& g = Game();
   ASSERT_EQ(g.victims.size(), size_t(VICTIM_VARIANTS));
   EXPECT_EQ(ShownVictims(g), 1);
@@ -252,7 +252,7 @@ TEST_F(DigHoleGame, DefaultRadiusLeavesOnlyTheTimer) {
 }
 
 TEST_F(DigHoleGame, TheBotDigsPutsBuriesAndWins) {
-  StartWith(1);
+  StartWithVictim(1);
   DigHoleAutoplay bot;
   std::vector<GameState> seen;
   const double end = world.clock.Time() + 40.0;

@@ -20,7 +20,7 @@ class ShippedRoomBot : public ExitRoomFixture, public ::testing::WithParamInterf
 // starts.
 TEST_P(ShippedRoomBot, EscapesTheRoom) {
   const std::string room = "room0" + std::to_string(GetParam().room);
-  StartWith({room});
+  StartLevels({room});
   world.RunFor(GetParam().wait);
   auto bot = AutoplayRegistry::Create("ExitFromRoom");
   ASSERT_TRUE(bot);
@@ -48,7 +48,7 @@ INSTANTIATE_TEST_SUITE_P(Rooms, ShippedRoomBot, ::testing::ValuesIn(AllRooms()))
 TEST_F(ExitRoomFixture, WalkingIntoAHuntersSightThroughThePointerLosesTheLevel) {
   AddRoom("guarded", R"({"size": [2.2, 3.8], "line": {"at": [0, -1.4], "animals": ["Dog", "Cat"]},
       "exit": [0, 1.95, 0.6, 0.3], "hunters": [{"at": [0, 0.4], "yaw": 180}]})");
-  StartWith({"guarded"});
+  StartLevels({"guarded"});
   InjectedFinger finger(world);
   finger.Down({270, 500});
   world.Frame();

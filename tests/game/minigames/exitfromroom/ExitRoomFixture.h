@@ -3,56 +3,41 @@
 #include <vector>
 
 #include "engine/physics/PhysicsWorld.h"
-#include "game/minigames/exitfromroom/ExitFromRoomDataSet.h"
+#include "game/core/LevelLayouts.h"
 #include "game/minigames/exitfromroom/ExitFromRoomGameManager.h"
+#include "game/minigames/exitfromroom/ExitFromRoomStageManager.h"
 #include "game/minigames/exitfromroom/RegisterExitFromRoom.h"
-#include "game/minigames/exitfromroom/RoomRegistry.h"
-#include "tests/game/minigames/support/MiniGameFixture.h"
+#include "game/minigames/exitfromroom/RoomLayout.h"
+#include "tests/game/minigames/support/KindFixture.h"
 
 namespace mischief::exitfromroom::testing {
 
 using mischief::testing::InjectedFinger;
 
 // The game scene over a catalogue of escape-room entries (shipped rooms or rooms given as JSON
-// by the test; see MiniGameFixture). Rewarded videos last 1 s.
-class ExitRoomFixture : public mischief::testing::MiniGameFixture {
+// by the test; see KindFixture). Rewarded videos last 1 s.
+class ExitRoomFixture : public mischief::testing::KindFixture<ExitFromRoomStageManager> {
  protected:
   static AdStandInSettings OneSecondVideos() {
     AdStandInSettings s = FastAds();
     s.rewardedSeconds = 1.0;
     return s;
   }
-  ExitRoomFixture() : MiniGameFixture(&RegisterExitFromRoom, "exit", OneSecondVideos()) {
+  ExitRoomFixture() : KindFixture(&RegisterExitFromRoom, OneSecondVideos()) {
     world.System<eng::PhysicsWorld>();
   }
 
-  // Registers a room given as JSON under "rooms/<name>".
+  // Registers a room given as JSON as the layout "exitfromroom/<name>".
   static void AddRoom(const std::string& name, const std::string& json) {
-    RoomRegistry::Register(name, ParseRoomLayout(json, name + ".json"));
+    LevelLayouts::Register(StageType::ExitFromRoom, name,
+                           ParseLayout<RoomLayout>(json, name + ".json"));
   }
-
-  // Starts the game scene over entries naming these rooms ("rooms/<name>"); the first stage
-  // is created at once. Interstitials are kept out of the way.
-  void StartWith(const std::vector<std::string>& rooms) {
-    StageCatalogue catalogue;
-    for (const std::string& r : rooms) {
-      StageData entry;
-      entry._type = StageType::ExitFromRoom;
-      entry.SetDataSet(ExitFromRoomDataSet{AssetRef{"rooms/" + r}});
-      catalogue.stages.push_back(entry);
-    }
-    Start(catalogue);
-  }
+  // Starts the game scene on a room given as JSON.
   void StartRoom(const std::string& json) {
     AddRoom("test", json);
-    StartWith({"test"});
+    StartLevels({"test"});
   }
 
-  ExitFromRoomGameManager& Game() {
-    ExitFromRoomGameManager* g = ExitFromRoomGameManager::GetInstance();
-    EXPECT_NE(g, nullptr);
-    return *g;
-  }
   PlayerController& Player() { return *Game()._player; }
   Animal& Head() { return *Player().Head(); }
   eng::Vec3 HeadAt() { return Head().transform().position(); }

@@ -26,7 +26,7 @@ class ExitRoomRender : public mischief::testing::OffscreenRender<ExitRoomFixture
 
 // All twelve animals in a row, close up, beside the first room.
 TEST_F(ExitRoomRender, AnimalLineUp) {
-  StartWith({"room01"});
+  StartLevels({"room01"});
   eng::GameObject& row = eng::GameObject::Create("LineUp");
   row.transform().SetPosition(eng::Vec3(20, 0, 0));
   for (int i = 0; i < ANIMAL_TYPE_COUNT; ++i) {
@@ -54,7 +54,7 @@ TEST_F(ExitRoomRender, TheColourThemeFollowsTheLevel) {
   for (int level = 1; level <= 5; ++level) {
     SettingsStore().SetInt("ClearedLevel", level - 1);
     events.clear();
-    StartWith({"room01"});
+    StartLevels({"room01"});
     world.RunFor(0.6);
     const eng::PixelImage img = Draw();
     EXPECT_TRUE(eng::SavePng(img, std::string(MISCHIEF_EXITROOM_OUT_DIR) + "/exitroom_level" +
@@ -76,7 +76,7 @@ TEST_F(ExitRoomRender, EveryShippedRoom) {
   for (int n = 1; n <= 6; ++n) {
     events.clear();
     const std::string room = "room0" + std::to_string(n);
-    StartWith({room});
+    StartLevels({room});
     world.RunFor(0.6);
     Save("exitroom_" + room + "_1_start.png");
     auto bot = AutoplayRegistry::Create("ExitFromRoom");

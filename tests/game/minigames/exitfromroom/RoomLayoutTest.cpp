@@ -7,24 +7,26 @@
 #include <set>
 #include <string>
 
+#include "game/core/LevelLayouts.h"
 #include "game/core/StageCatalogue.h"
 #include "game/minigames/KindList.h"
-#include "game/minigames/exitfromroom/ExitFromRoomDataSet.h"
 #include "game/minigames/exitfromroom/RoomLayout.h"
-#include "game/minigames/exitfromroom/RoomRegistry.h"
 
 namespace mischief::exitfromroom {
 namespace {
 
-const std::string ROOMS = std::string(MISCHIEF_SOURCE_DIR) + "/assets/rooms";
+const std::string ROOMS = std::string(MISCHIEF_SOURCE_DIR) + "/assets/exitfromroom";
 
 TEST(RoomLayout, ShippedRoomsLoadAndTogetherUseEveryElement) {
-  const std::vector<std::string> names = RoomRegistry::LoadFolder(ROOMS);
+  LevelLayouts::Clear();
+  const std::vector<std::string> names =
+      LevelLayouts::LoadFolder<RoomLayout>(StageType::ExitFromRoom, ROOMS);
   ASSERT_GE(names.size(), 6u);
+  EXPECT_EQ(names.front(), "exitfromroom/room01");
   bool walls = false, doors = false, cages = false, pushers = false, pitfalls = false,
        currents = false, shrinks = false, turns = false, walks = false, still = false;
   for (const std::string& n : names) {
-    const RoomLayout r = LoadRoomLayout(ROOMS + "/" + n + ".json");
+    const RoomLayout& r = *LevelLayouts::Find<RoomLayout>(n);
     EXPECT_FALSE(r.hunters.empty()) << n;
     walls |= !r.walls.empty(), doors |= !r.doors.empty(), cages |= !r.cages.empty();
     pushers |= !r.pushers.empty(), pitfalls |= !r.pitfalls.empty();
@@ -36,6 +38,7 @@ TEST(RoomLayout, ShippedRoomsLoadAndTogetherUseEveryElement) {
   }
   EXPECT_TRUE(walls && doors && cages && pushers && pitfalls && currents && shrinks);
   EXPECT_TRUE(turns && walks && still);
+  LevelLayouts::Clear();
 }
 
 TEST(RoomLayout, TheCatalogueHasAnEntryForEveryShippedRoom) {
@@ -44,14 +47,9 @@ TEST(RoomLayout, TheCatalogueHasAnEntryForEveryShippedRoom) {
       LoadStageCatalogue(std::string(MISCHIEF_SOURCE_DIR) + "/assets/catalogue.json");
   std::set<std::string> named;
   for (const StageData& s : c.stages)
-    if (s.Type() == StageType::ExitFromRoom)
-      named.insert(s.DataSet<ExitFromRoomDataSet>().room.path);
-  for (const std::string& n : RoomRegistry::LoadFolder(ROOMS))
-    EXPECT_TRUE(named.count("rooms/" + n)) << n;
-  for (const std::string& p : named)
-    EXPECT_TRUE(
-        std::filesystem::exists(std::string(MISCHIEF_SOURCE_DIR) + "/assets/" + p + ".json"))
-        << p;
+    if (s.Type() == StageType::ExitFromRoom) named.insert(s.level.path);
+  for (const std::string& n : LevelLayouts::Names(StageType::ExitFromRoom))
+    EXPECT_TRUE(named.count(n)) << n;
 }
 
 struct BadRoom {
@@ -67,12 +65,12 @@ class RoomLayoutErrors : public ::testing::TestWithParam<BadRoom> {};
 TEST_P(RoomLayoutErrors, NameTheFileAndTheField) {
   const BadRoom& b = GetParam();
   try {
-    ParseRoomLayout(b.json, "rooms/bad.json");
+    ParseLayout<RoomLayout>(b.json, "exitfromroom/bad.json");
     FAIL() << b.what << ": accepted";
-  } catch (const RoomLayoutError& e) {
-    EXPECT_EQ(e.file, "rooms/bad.json") << b.what;
+  } catch (const DataError& e) {
+    EXPECT_EQ(e.file, "exitfromroom/bad.json") << b.what;
     EXPECT_EQ(e.field, b.field) << b.what << ": " << e.what();
-    EXPECT_NE(std::string(e.what()).find("rooms/bad.json"), std::string::npos);
+    EXPECT_NE(std::string(e.what()).find("exitfromroom/bad.json"), std::string::npos);
   }
 }
 
@@ -101,6 +99,9 @@ INSTANTIATE_TEST_SUITE_P(
         BadRoom{"key outside", "{" + HEAD + R"(, "exit": [0, 1.5, 0.5, 0.3],
                  "doors": [{"at": [0, 0, 0.4, 0.1], "key": [5, 0]}]})",
                 "doors[0].key"},
+        BadRoom{"target on a turn", "{" + HEAD + R"(, "exit": [0, 1.5, 0.5, 0.3],
+                 "hunters": [{"at": [0, 0], "patrol": [{"type": "Left", "duration": 1, "to": [0, 0]}]}]})",
+                "hunters[0].patrol[0].to"},
         BadRoom{"bar too short", "{" + HEAD + R"(, "exit": [0, 1.5, 0.5, 0.3],
                  "pushers": [{"switch": [0, 0], "at": [0, 0.5], "minLength": 0.5, "maxLength": 0.2}]})",
                 "pushers[0].maxLength"},
@@ -147,9 +148,9 @@ TEST(RoomLayout, AFolderWithoutUsableRoomsIsAnError) {
     fs::remove_all(dir);
     c.make();
     try {
-      RoomRegistry::LoadFolder(dir.string());
+      LevelLayouts::LoadFolder<RoomLayout>(StageType::ExitFromRoom, dir.string());
       ADD_FAILURE() << "accepted";
-    } catch (const CatalogueError& e) {
+    } catch (const DataError& e) {
       EXPECT_EQ(e.file, c.named) << e.what();
     }
   }

@@ -5,20 +5,21 @@
 #include "engine/input/Input.h"
 #include "engine/scene/Templates.h"
 #include "game/minigames/printer/PrinterGameManager.h"
+#include "game/minigames/printer/PrinterStageManager.h"
 #include "game/minigames/printer/PrinterTemplate.h"
 #include "game/minigames/printer/RegisterPrinter.h"
 #include "game/toolkit/MyExtension.h"
-#include "tests/game/minigames/support/MiniGameFixture.h"
+#include "tests/game/minigames/support/KindFixture.h"
 
 namespace mischief::printer::testing {
 
 using mischief::testing::InjectedFinger;
 
-// The game scene over a catalogue of printer stages (see MiniGameFixture), with a finger that
+// The game scene over a catalogue of printer stages (see KindFixture), with a finger that
 // drags pieces by their world positions as seen through the stage camera.
-class PrinterFixture : public mischief::testing::MiniGameFixture {
+class PrinterFixture : public mischief::testing::KindFixture<PrinterStageManager> {
  protected:
-  PrinterFixture() : MiniGameFixture(&RegisterPrinter, "printer") { ThreadSafeRandom::Seed(1234); }
+  PrinterFixture() : KindFixture(&RegisterPrinter) { ThreadSafeRandom::Seed(1234); }
   ~PrinterFixture() override {
     eng::Resources::Register(TEMPLATE_PATH,
                              []() -> eng::GameObject& { return BuildPrinterTemplate(); });
@@ -30,23 +31,6 @@ class PrinterFixture : public mischief::testing::MiniGameFixture {
         TEMPLATE_PATH, [layout]() -> eng::GameObject& { return BuildPrinterTemplate(layout); });
   }
 
-  // Starts the game scene over `count` printer entries; the first one is created at once.
-  // Interstitials are kept out of the way.
-  void StartWith(int count = 1) {
-    StageCatalogue catalogue;
-    for (int i = 0; i < count; ++i) {
-      StageData entry;
-      entry._type = StageType::Printer;
-      catalogue.stages.push_back(entry);
-    }
-    Start(catalogue);
-  }
-
-  PrinterGameManager& Game() {
-    PrinterGameManager* g = PrinterGameManager::GetInstance();
-    EXPECT_NE(g, nullptr);
-    return *g;
-  }
   // Through the opening into play.
   void StartPlaying() {
     ASSERT_TRUE(RunUntil([this] { return Game().IsPlaying(); }, 5.0));
@@ -54,24 +38,16 @@ class PrinterFixture : public mischief::testing::MiniGameFixture {
     world.RunFor(PrinterGameManager::POP_DELAY + PrinterGameManager::POP_SECONDS + 0.05);
   }
 
-  eng::Vec2 ScreenOf(const eng::Vec3& p) {
-    const eng::Vec3 s = Game().mainCam->WorldToScreenPoint(p);
-    return {s.x, s.y};
-  }
+  eng::Vec2 ScreenOf(const eng::Vec3& p) { return mischief::ScreenOf(*Game().mainCam, p); }
   void Inject(eng::PointerAction a, eng::Vec2 p) {
     world.System<eng::Input>().Inject(0, a, p);
     world.Frame();
   }
   // A press on `grab`, moves in steps to `drop` and a release there, all in world points seen
   // through the stage camera.
-  void DragScreen(eng::Vec2 from, eng::Vec2 to, int steps = 6) {
-    Inject(eng::PointerAction::Down, from);
-    for (int i = 1; i <= steps; ++i)
-      Inject(eng::PointerAction::Move, from + (to - from) * (float(i) / float(steps)));
-    Inject(eng::PointerAction::Up, to);
-  }
+  using KindFixture::Drag;
   void Drag(const eng::Vec3& grab, const eng::Vec3& drop, int steps = 6) {
-    DragScreen(ScreenOf(grab), ScreenOf(drop), steps);
+    Drag(*Game().mainCam, grab, drop, steps);
   }
   // The cartridge's middle (where a finger takes it).
   static eng::Vec3 Middle(const InkCartridge& c) {
