@@ -33,6 +33,17 @@ std::string LayerToName(int layer) {
   return layer >= 0 && layer < 32 ? Names()[static_cast<size_t>(layer)] : std::string();
 }
 
+int Claim(std::string_view name) {
+  if (name.empty()) return -1;
+  if (const int layer = NameToLayer(name); layer >= 0) return layer;
+  for (int i = FIRST_FREE; i < 32; ++i)
+    if (Names()[static_cast<size_t>(i)].empty()) {
+      Names()[static_cast<size_t>(i)] = std::string(name);
+      return i;
+    }
+  return -1;
+}
+
 uint32_t GetMask(std::initializer_list<std::string_view> names) {
   uint32_t mask = 0;
   for (auto n : names) mask |= Bit(NameToLayer(n));

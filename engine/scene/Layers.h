@@ -21,7 +21,13 @@ void SetLayerName(int layer, std::string name);
 int NameToLayer(std::string_view name);
 std::string LayerToName(int layer);
 uint32_t GetMask(std::initializer_list<std::string_view> names);
-inline uint32_t Bit(int layer) { return layer >= 0 && layer < 32 ? (1u << layer) : 0u; }
+// The layer of that name, naming the first unnamed layer from FIRST_FREE on when there is none
+// yet (so game code can ask for "Box" without a central table); -1 when every layer is taken.
+inline constexpr int FIRST_FREE = 8;
+int Claim(std::string_view name);
+inline uint32_t Bit(int layer) {
+  return layer >= 0 && layer < 32 ? (1u << layer) : 0u;
+}
 }  // namespace Layers
 
 }  // namespace eng

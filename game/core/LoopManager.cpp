@@ -1,5 +1,6 @@
 #include "game/core/LoopManager.h"
 
+#include <optional>
 #include <string>
 
 #include "engine/reactive/Reactive.h"
@@ -7,6 +8,7 @@
 #include "engine/scene/SaturatingInt.h"
 #include "engine/scene/World.h"
 #include "game/automation/EventLog.h"
+#include "game/core/BaseGameManager.h"
 #include "game/core/CoinAnimator.h"
 #include "game/core/FailurePanelManager.h"
 #include "game/core/ProgressValues.h"
@@ -26,6 +28,7 @@
 #include "engine/input/EventSystem.h"
 #include "engine/input/Input.h"
 #include "game/toolkit/DragHandler.h"
+#include "game/toolkit/RunningGame.h"
 
 namespace mischief {
 namespace {
@@ -88,6 +91,13 @@ void LoopManager::Awake() {
     return;
   }
   Singleton = this;
+  // The toolkit's behaviours (camera followers and the like) read the running mini-game's state
+  // through this source.
+  RunningGame::SetSource([]() -> std::optional<int> {
+    const BaseGameManager* game = BaseGameManager::Instance();
+    if (!game) return std::nullopt;
+    return static_cast<int>(game->gameState());
+  });
 }
 
 void LoopManager::OnDestroy() {

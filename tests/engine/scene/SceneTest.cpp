@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/scene/Layers.h"
 #include "engine/scene/Singletons.h"
 #include "engine/scene/Templates.h"
 #include "engine/scene/World.h"
@@ -190,6 +191,17 @@ TEST_F(SceneTest, FixedStepsRunBeforeUpdateAtFiftyHertz) {
   auto& c = GameObject::Create("c").AddComponent<Counter>();
   world.RunFor(1.0);
   EXPECT_EQ(c.fixed, 50);
+}
+
+TEST(Layers, ClaimNamesAFreeLayerOnceAndKeepsTheFixedOnes) {
+  const int a = Layers::Claim("ClaimTestA");
+  ASSERT_GE(a, Layers::FIRST_FREE);
+  EXPECT_EQ(Layers::Claim("ClaimTestA"), a);
+  EXPECT_EQ(Layers::NameToLayer("ClaimTestA"), a);
+  const int b = Layers::Claim("ClaimTestB");
+  EXPECT_NE(b, a);
+  EXPECT_EQ(Layers::Claim("UI"), Layers::UI);
+  EXPECT_EQ(Layers::Claim(""), -1);
 }
 
 }  // namespace
