@@ -15,6 +15,7 @@
 #include "game/core/RankManager.h"
 #include "game/core/StageManager.h"
 #include "game/core/StageSelection.h"
+#include "game/core/Stores.h"
 #include "game/core/TotalCoinObserver.h"
 #include "game/services/EventSender.h"
 #include "game/services/IAdManager.h"
@@ -200,9 +201,7 @@ void LoopManager::ClearCanvasShow() {
 }
 
 void LoopManager::AutoNextScene() {
-  if (TotalCoinObserver* coins = TotalCoinObserver::Singleton.Get())
-    coins->Coin.SetValue(eng::SaturatingAdd(coins->Coin.Value(), clearCoinAmt));
-  ClearLevel();
+  ClearLevel(clearCoinAmt);
   InterstitialGate([this] { InitStage(); });
 }
 
@@ -223,9 +222,7 @@ void LoopManager::OnClickNextScene() {
   const int add = clearCoinAmt;
   auto finish = [this, add] {
     collecting_ = false;
-    if (TotalCoinObserver* c = TotalCoinObserver::Singleton.Get())
-      c->Coin.SetValue(eng::SaturatingAdd(c->Coin.Value(), add));
-    ClearLevel();
+    ClearLevel(add);
     if (_clearCoinBtn) _clearCoinBtn->interactable = true;
     InterstitialGate([this] { InitStage(); });
   };
@@ -241,14 +238,24 @@ void LoopManager::OnClickNextScene() {
   _coinAnimator->PlayAnimation(prev, eng::SaturatingAdd(prev, clearCoinAmt));
 }
 
-void LoopManager::ClearLevel() {
+void LoopManager::ClearLevel(int coins) {
   SetShown(clearCanvas, false);
   SetShown(failerCanvas, false);
   if (_rankManager) _rankManager->HideRankView();
   if (_failurePanelManager) _failurePanelManager->Hide();
-  ClearedLevel::Value = eng::SaturatingAdd(ClearedLevel::Value, 1);
-  const int count = ClearedLevel::Value;
-  LogEvent("cleared", {{"count", count}});
+  int count = 0;
+  {
+    // The pay and the count land in one write: a crash between the two would pay a level twice
+    // or count it unpaid.
+    Stores::WriteGroup together;
+    if (TotalCoinObserver* c = TotalCoinObserver::Singleton.Get(); c && coins != 0)
+      c->Coin.SetValue(eng::SaturatingAdd(c->Coin.Value(), coins));
+    ClearedLevel::Value = eng::SaturatingAdd(ClearedLevel::Value, 1);
+    count = ClearedLevel::Value;
+    Stores::AfterWrite([count](bool stored) {
+      LogEvent("cleared", {{"count", count}, {"stored", stored}});
+    });
+  }
   EventSender::PostLevelUp(count);
 }
 
@@ -300,6 +307,7 @@ void LoopManager::Skip() {
     eng::LogLine("LoopManager: ignored a skip of the won level " + std::to_string(LevelNumber()));
     return;
   }
+  LogEvent("skipped", {{"level", LevelNumber()}});
   ClearLevel();
   SetShown(failerCanvas, false);
   if (_failurePanelManager) _failurePanelManager->Hide();

@@ -71,7 +71,8 @@ class LoopManager final : public eng::Component {
 
  private:
   void InitStage();
-  void ClearLevel();
+  // Counts the level and pays coins (none for a skip or a run-out failure), in one store write.
+  void ClearLevel(int coins = 0);
   void AutoNextScene();
   // Offers an interstitial when the count has reached InterstitialFirstShow, then runs next.
   void InterstitialGate(std::function<void()> next);

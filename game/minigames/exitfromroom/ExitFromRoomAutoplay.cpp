@@ -329,8 +329,14 @@ void ExitFromRoomAutoplay::Step(eng::World& world, AutoplayFinger& finger) {
   const Vec2 at = Flat(head->transform().position());
   while (waypoint_ < room_->route.size() && glm::length(room_->route[waypoint_] - at) < REACHED)
     ++waypoint_;
-  const Vec2 target = waypoint_ < room_->route.size() ? room_->route[waypoint_]
-                                                      : Vec2(room_->exit.x, room_->exit.z);
+  Vec2 target = waypoint_ < room_->route.size() ? room_->route[waypoint_]
+                                                : Vec2(room_->exit.x, room_->exit.z);
+  if (lose_ && !room_->hunters.empty()) {
+    // A little in front of where the first hunter stands and looks.
+    const HunterSpec& h = room_->hunters[0];
+    const float yaw = glm::radians(h.yaw);
+    target = h.at + Vec2(std::sin(yaw), std::cos(yaw)) * std::min(0.4f, h.sightDistance * 0.5f);
+  }
   toExit_ = waypoint_ >= room_->route.size();
   PredictHunters();
   if (exposure_.empty() || frame_ % EXPOSURE_FRAMES == 0) MapExposure();
@@ -350,7 +356,7 @@ void ExitFromRoomAutoplay::Step(eng::World& world, AutoplayFinger& finger) {
   // Go on when some plan that goes on now (for a while, then stands) is never seen within
   // the forecast, or, when every plan is seen, when going on is seen latest.
   BuildLine(ahead);
-  if (!poses_.empty()) {
+  if (!poses_.empty() && !lose_) {
     const size_t steps = poses_[0].poses.size();
     size_t moveAt = 0;
     for (size_t m = steps; m >= 1 && moveAt < steps; --m) moveAt = std::max(moveAt, SeenAt(m));

@@ -23,6 +23,11 @@ class ExitFromRoomGameManager;
 class ExitFromRoomAutoplay final : public AutoplayStrategy {
  public:
   void Step(eng::World& world, AutoplayFinger& finger) override;
+  // Leads the line straight into the first hunter's sight, never waiting for it to look away.
+  bool PlayToLose() override {
+    lose_ = true;
+    return true;
+  }
 
   // The cell size of the planning grid, in world units.
   static constexpr float CELL = 0.05f;
@@ -69,6 +74,7 @@ class ExitFromRoomAutoplay final : public AutoplayStrategy {
   bool pressed_ = false;
   eng::Vec2 lastAt_{0.0f};
   int stillFrames_ = 0;
+  bool lose_ = false;
 };
 
 }  // namespace mischief::exitfromroom

@@ -1,5 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
+#include <filesystem>
+#include <functional>
 #include <ostream>
 #include <set>
 #include <string>
@@ -130,7 +134,52 @@ INSTANTIATE_TEST_SUITE_P(
                 "currents[0].on"},
         BadRoom{"empty wall",
                 "{" + HEAD + R"(, "exit": [0, 1.5, 0.5, 0.3], "walls": [[0, 0, 0, 1]]})",
-                "walls[0]"}));
+                "walls[0]"},
+        BadRoom{"a number JSON cannot hold", "{" + HEAD + R"(, "exit": [0, 1.5, 0.5, 1e400]})", ""},
+        BadRoom{"nested too deep",
+                "{" + HEAD + R"(, "exit": )" + std::string(100000, '[') + std::string(100000, ']') +
+                    "}",
+                ""},
+        BadRoom{"beyond the float range", "{" + HEAD + R"(, "exit": [0, 1.5, 0.5, 1e300]})",
+                "exit[3]"},
+        BadRoom{"sight angle past 32 bits", "{" + HEAD + R"(, "exit": [0, 1.5, 0.5, 0.3],
+                 "hunters": [{"at": [0, 0], "sightAngle": 4294967386}]})",
+                "hunters[0].sightAngle"}));
+
+// The folder of rooms: missing, empty, or with a room that is not a file, stops the start with
+// the path named, as a bad room does.
+TEST(RoomLayout, AFolderWithoutUsableRoomsIsAnError) {
+  namespace fs = std::filesystem;
+  const fs::path dir = fs::temp_directory_path() / ("rooms-test-" + std::to_string(::getpid()));
+  struct Case {
+    const char* what;
+    std::function<void()> make;
+    std::string named;
+  };
+  const std::vector<Case> cases = {
+      {"missing", [] {}, dir.string()},
+      {"empty", [&] { fs::create_directories(dir); }, dir.string()},
+      {"a room that is a directory",
+       [&] {
+         fs::create_directories(dir);
+         fs::copy_file(ROOMS + "/room01.json", dir / "room01.json");
+         fs::create_directories(dir / "room02.json");
+       },
+       (dir / "room02.json").string()},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    fs::remove_all(dir);
+    c.make();
+    try {
+      LevelLayouts::LoadFolder<RoomLayout>(StageType::ExitFromRoom, dir.string());
+      ADD_FAILURE() << "accepted";
+    } catch (const DataError& e) {
+      EXPECT_EQ(e.file, c.named) << e.what();
+    }
+  }
+  fs::remove_all(dir);
+}
 
 }  // namespace
 }  // namespace mischief::exitfromroom
