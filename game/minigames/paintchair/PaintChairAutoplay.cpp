@@ -1,7 +1,7 @@
 #include "game/minigames/paintchair/PaintChairAutoplay.h"
 
 #include "engine/scene/Camera.h"
-#include "engine/ui/RectTransform.h"
+#include "game/automation/BotGestures.h"
 #include "game/minigames/paintchair/PaintChairGameManager.h"
 
 namespace mischief::paintchair {
@@ -45,13 +45,12 @@ void PaintChairAutoplay::Step(eng::World&, AutoplayFinger& finger) {
   PaintChairUI* ui = g->inGameUI.Get();
   if (!colourChosen_ && ui && ui->selectableElementList.size() > 1) {
     PaintColorButtonElement* second = ui->selectableElementList[1].Get();
-    if (second && second->gameObject().activeInHierarchy()) {
+    if (second && Shown(&second->gameObject())) {
       if (second->transform().localScale().x < 0.99f) {
         wait_ = BUTTON_SETTLE_FRAMES;
         return;
       }
-      if (auto* rect = second->gameObject().GetComponent<eng::RectTransform>())
-        finger.Tap(rect->ScreenCenter());
+      if (auto at = UiCenter(second->gameObject())) finger.Tap(*at);
       colourChosen_ = true;
       wait_ = 10;
       return;
@@ -62,13 +61,8 @@ void PaintChairAutoplay::Step(eng::World&, AutoplayFinger& finger) {
   const eng::Camera* cam = g->painter ? g->painter->cam.Get() : nullptr;
   if (!target || !cam) return;
   if (path_.empty()) path_ = SweepPath();
-  const eng::Vec3 s = cam->WorldToScreenPoint(target->SeatPoint(path_[index_ % path_.size()]));
+  PressOrMove(finger, ScreenOf(*cam, target->SeatPoint(path_[index_ % path_.size()])));
   ++index_;
-  const eng::Vec2 at(s.x, s.y);
-  if (!finger.IsDown())
-    finger.Down(at);
-  else
-    finger.Move(at);
 }
 
 }  // namespace mischief::paintchair

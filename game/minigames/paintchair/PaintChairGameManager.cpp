@@ -1,9 +1,7 @@
 #include "game/minigames/paintchair/PaintChairGameManager.h"
 
-#include <string>
-
 #include "engine/audio/Audio.h"
-#include "engine/scene/Log.h"
+#include "game/core/Variants.h"
 
 namespace mischief::paintchair {
 
@@ -30,15 +28,10 @@ void PaintChairGameManager::Init(const PaintChairDataSet& data) {
   if (painter) painter->SetPaintColor(paintColor);
   if (inGameUI) inGameUI->SetColor(paintColors);
 
-  int index = data.TargetIndex;
-  if (index < 0 || index >= static_cast<int>(_targets.size())) {
-    eng::LogLine("PaintChair: TargetIndex " + std::to_string(index) + " out of range; using 0");
-    index = 0;
-  }
   for (const auto& t : _targets)
     if (t) t->SetShown(false);
   if (!_targets.empty()) {
-    _target = _targets[static_cast<size_t>(index)];
+    _target = _targets[PickVariant(data.TargetIndex, _targets.size(), "PaintChair", "TargetIndex")];
     if (_target) _target->SetShown(true);
   }
 

@@ -8,9 +8,11 @@
 #include "engine/anim/Timeline.h"
 #include "engine/render/MeshBuilder.h"
 #include "engine/scene/Camera.h"
+#include "engine/scene/Layers.h"
 #include "engine/scene/World.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransform.h"
+#include "game/content/CastTable.h"
 #include "game/content/CharacterBuilder.h"
 #include "game/content/ContentMaterials.h"
 #include "game/content/MeshPart.h"
@@ -20,7 +22,8 @@
 #include "game/minigames/paintchair/PaintChairCast.h"
 #include "game/minigames/paintchair/PaintChairGameManager.h"
 #include "game/minigames/paintchair/PaintChairSeats.h"
-#include "game/toolkit/GameLayers.h"
+#include "game/toolkit/CameraFitWidth.h"
+#include "game/toolkit/SetLayerRecursively.h"
 
 namespace mischief::paintchair {
 
@@ -60,6 +63,10 @@ const Vec3 VICTIM_FRONT{0.0f, 0.0f, -0.62f};
 const Vec3 VICTIM_SEATED{0.0f, PLATE_HEIGHT, 0.05f};
 const Vec3 VICTIM_ASIDE{0.85f, 0.0f, 0.05f};
 
+// What only the room view draws (the room, the victims), and only the close-up (the brush).
+constexpr const char* SCENE_LAYER = "PaintChairRoom";
+constexpr const char* CLOSE_UP_LAYER = "PaintChairCloseUp";
+
 const Color BACKDROP{0.72f, 0.86f, 0.98f, 1.0f};
 const Color CLOTH{0.80f, 0.79f, 0.74f, 1.0f};
 
@@ -67,40 +74,29 @@ Quat LookFrom(const Vec3& from, const Vec3& at) {
   return eng::LookRotation(at - from);
 }
 
-CharacterLook VictimLook(int i) {
-  CharacterLook l;
-  switch (i) {
-    case 0:
-      l.build = BodyBuild::Round;
-      l.hairStyle = HairStyle::Short;
-      l.hair = Palette::HAIR_BROWN;
-      l.skin = Palette::SKIN_LIGHT;
-      l.shirt = Palette::CLOTH_GREEN;
-      l.pants = Palette::CLOTH_CHARCOAL;
-      l.shoes = Palette::SHOE_BROWN;
-      break;
-    case 1:
-      l.build = BodyBuild::Slim;
-      l.hairStyle = HairStyle::Ponytail;
-      l.hair = Palette::HAIR_BLACK;
-      l.skin = Palette::SKIN_TAN;
-      l.shirt = Palette::CLOTH_ORANGE;
-      l.pants = Palette::CLOTH_DENIM;
-      l.shoes = Palette::SHOE_WHITE;
-      break;
-    default:
-      l.build = BodyBuild::Average;
-      l.hairStyle = HairStyle::Bald;
-      l.hair = Palette::HAIR_GREY;
-      l.skin = Palette::SKIN_BROWN;
-      l.shirt = Palette::CLOTH_WHITE;
-      l.longSleeves = true;
-      l.pants = Palette::CLOTH_KHAKI;
-      l.shoes = Palette::SHOE_BLACK;
-      break;
-  }
-  return l;
-}
+// One victim a seat.
+const CharacterLook VICTIMS[] = {{.skin = Palette::SKIN_LIGHT,
+                                  .hair = Palette::HAIR_BROWN,
+                                  .shirt = Palette::CLOTH_GREEN,
+                                  .pants = Palette::CLOTH_CHARCOAL,
+                                  .shoes = Palette::SHOE_BROWN,
+                                  .build = BodyBuild::Round,
+                                  .hairStyle = HairStyle::Short},
+                                 {.skin = Palette::SKIN_TAN,
+                                  .hair = Palette::HAIR_BLACK,
+                                  .shirt = Palette::CLOTH_ORANGE,
+                                  .pants = Palette::CLOTH_DENIM,
+                                  .shoes = Palette::SHOE_WHITE,
+                                  .build = BodyBuild::Slim,
+                                  .hairStyle = HairStyle::Ponytail},
+                                 {.skin = Palette::SKIN_BROWN,
+                                  .hair = Palette::HAIR_GREY,
+                                  .shirt = Palette::CLOTH_WHITE,
+                                  .pants = Palette::CLOTH_KHAKI,
+                                  .shoes = Palette::SHOE_BLACK,
+                                  .hairStyle = HairStyle::Bald,
+                                  .longSleeves = true}};
+static_assert(std::size(VICTIMS) == SEAT_COUNT);
 
 // The victim's trousers take paint where they meet the seat: both butt spheres draw one
 // texture in the trousers' colour, and the first carries the surface that paints it.
@@ -148,7 +144,7 @@ eng::GameObject& BuildBrush(eng::Transform& root, eng::MeshRenderer*& tip) {
   AddPart(k, "Ferrule", Shapes::RoundedBox(Vec3(0.095f, 0.05f, 0.04f), 0.01f), Palette::METAL,
           {Vec3(0, 0.13f, 0)});
   AddPart(k, "Handle", Shapes::Capsule(0.018f, 0.24f, 10), Palette::CLOTH_RED, {Vec3(0, 0.27f, 0)});
-  GameLayers::SetLayerRecursively(go, GameLayers::CLOSE_UP);
+  SetLayerRecursively(go, eng::Layers::Claim(CLOSE_UP_LAYER));
   return go;
 }
 
@@ -217,7 +213,7 @@ void BuildRoom(eng::Transform& root) {
           {Vec3(1.4f, 1.7f, -2.48f)});
   AddPart(t, "Rug", Shapes::Cylinder(1.5f, 0.01f, 40), Palette::CLOTH_PURPLE,
           {Vec3(0, 0.002f, -0.6f), Vec3(0), Vec3(1.0f, 1.0f, 0.7f)});
-  GameLayers::SetLayerRecursively(go, GameLayers::SCENE_VIEW);
+  SetLayerRecursively(go, eng::Layers::Claim(SCENE_LAYER));
 }
 
 eng::Camera& BuildCamera(eng::Transform& root) {
@@ -230,10 +226,11 @@ eng::Camera& BuildCamera(eng::Transform& root) {
   cam.nearClipPlane = 0.1f;
   cam.farClipPlane = 60.0f;
   cam.backgroundColor = BACKDROP;
+  go.AddComponent<CameraFitWidth>().fieldOfView = cam.fieldOfView;
   auto& sw = go.AddComponent<PaintChairCam>();
   sw.camera = &cam;
-  sw.inGameLayer = GameLayers::AllBut(GameLayers::SCENE_VIEW);
-  sw.sceneGameLayer = GameLayers::AllBut(GameLayers::CLOSE_UP);
+  sw.inGameLayer = ~eng::Layers::Bit(eng::Layers::Claim(SCENE_LAYER));
+  sw.sceneGameLayer = ~eng::Layers::Bit(eng::Layers::Claim(CLOSE_UP_LAYER));
   cam.cullingMask = sw.sceneGameLayer;
   return cam;
 }
@@ -277,13 +274,11 @@ PaintChairUI& BuildUi(eng::Transform& root) {
                  Vec2(PaintColorButtonElement::SIZE));
     ui.selectableElementList.emplace_back(&e);
   }
-  PaintColorButtonElement& paid = PaintColorButtonElement::Build("AdColorButton", row);
+  PaintColorButtonElement& paid = PaintColorButtonElement::Build("AdColorButton", row, true);
   UiKit::Place(paid.gameObject(), Vec2(0.5f), Vec2(SPACING, 0.0f),
                Vec2(PaintColorButtonElement::SIZE));
   paid.SetColor(Color(0.95f, 0.25f, 0.6f, 1.0f));  // hot pink, the paid one
-  UiKit::AddRewardMark(*paid.button);
-  for (eng::Transform* child : paid.gameObject().transform().children())
-    if (child->gameObject().name == "RewardMark") ui.adMark = &child->gameObject();
+  ui.adMark = paid.adMark;
   ui.adElement = &paid;
   ui.buttonRoot = &row;
   return ui;
@@ -361,7 +356,6 @@ eng::Timeline& BuildPrank(eng::Transform& root, eng::GameObject& camera, eng::Ga
 }  // namespace
 
 eng::GameObject& BuildPaintChairTemplate() {
-  GameLayers::Name();
   eng::GameObject& root = eng::GameObject::Create("PaintChairStage");
   eng::Transform& r = root.transform();
   auto& game = root.AddComponent<PaintChairGameManager>();
@@ -387,6 +381,7 @@ eng::GameObject& BuildPaintChairTemplate() {
   eng::GameObject& mover = eng::GameObject::Create("VictimMover", &r);
   mover.transform().SetLocalPosition(VICTIM_START);
   eng::GameObject& targets = eng::GameObject::Create("Targets", &r);
+  const std::vector<Character> victims = BuildCast(mover.transform(), "Victim", VICTIMS);
   for (int i = 0; i < SEAT_COUNT; ++i) {
     eng::GameObject& tgo =
         eng::GameObject::Create("Target" + std::to_string(i), &targets.transform());
@@ -395,9 +390,8 @@ eng::GameObject& BuildPaintChairTemplate() {
     seat.root->transform().SetLocalPosition(Vec3(0, PLATE_HEIGHT, 0));
     target.seat = seat.root;
     target.seatTop = seat.top;
-    Character v =
-        CharacterBuilder(VictimLook(i)).Build("Victim" + std::to_string(i), &mover.transform());
-    GameLayers::SetLayerRecursively(*v.root, GameLayers::SCENE_VIEW);
+    const Character& v = victims[static_cast<size_t>(i)];
+    SetLayerRecursively(*v.root, eng::Layers::Claim(SCENE_LAYER));
     target.victim = v.root;
     target.victimAnim = v.animator;
     target.victimPaint = PaintableTrousers(v);

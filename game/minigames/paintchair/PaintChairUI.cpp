@@ -1,42 +1,43 @@
 #include "game/minigames/paintchair/PaintChairUI.h"
 
 #include <algorithm>
-#include <cmath>
 #include <string>
 
 #include "engine/audio/Audio.h"
-#include "engine/scene/Log.h"
-#include "game/services/RemoteConfigDataStore.h"
-#include "game/services/RewardIntegrator.h"
+#include "game/core/RewardButton.h"
 
 namespace mischief::paintchair {
 
 void PaintChairUI::Awake() {
-  const auto life = LifeToken();
   for (const auto& ref : selectableElementList) {
     PaintColorButtonElement* e = ref.Get();
-    if (!e || !e->button) continue;
+    if (!e) continue;
     eng::Ref<PaintColorButtonElement> element(e);
-    e->button->onClick.AddListener(
-        [this, element] {
+    e->ButtonClick
+        .Subscribe([this, element](bool) {
           if (element) Select(*element);
-        },
-        life);
+        })
+        .AddTo(*this);
   }
-  if (adElement && adElement->button)
-    adElement->button->onClick.AddListener([this] { OnPaidClick(); }, life);
+  if (PaintColorButtonElement* paid = adElement.Get()) {
+    if (!adMark) adMark = paid->adMark;
+    RewardButton::Attach(*paid, RewardButton::Mode::PaidChoice, *this, [this] {
+      isAdShown = true;
+      if (adElement) Select(*adElement);
+    });
+  }
   Hide();
 }
 
 void PaintChairUI::Start() {
-  const RemoteConfigDataStore* config = RemoteConfigDataStore::Instance();
-  const bool rewardOn = config ? config->MinigameReward.Value : true;
-  if (adElement) adElement->gameObject().SetActive(rewardOn);
+  if (adElement) adElement->gameObject().SetActive(RewardButton::RewardsOn());
 }
 
 void PaintChairUI::Show() {
   if (buttonRoot) buttonRoot->SetActive(true);
   if (progressSlider) progressSlider->gameObject().SetActive(true);
+  // A button that comes into view pops in afresh with its tick hidden: the chosen one keeps it.
+  Tick(checked_.Get());
 }
 
 void PaintChairUI::Hide() {
@@ -51,48 +52,24 @@ void PaintChairUI::SetProgress(float progress) {
 }
 
 void PaintChairUI::SetColor(const std::vector<eng::Color>& colors) {
-  for (size_t i = 0; i < selectableElementList.size(); ++i) {
-    PaintColorButtonElement* e = selectableElementList[i].Get();
-    if (!e) continue;
-    if (i < colors.size()) e->SetColor(colors[i]);
-    e->SetChecked(i == 0);
-  }
-  if (adElement) adElement->SetChecked(false);
+  for (size_t i = 0; i < selectableElementList.size(); ++i)
+    if (PaintColorButtonElement* e = selectableElementList[i].Get(); e && i < colors.size())
+      e->SetColor(colors[i]);
+  Tick(selectableElementList.empty() ? nullptr : selectableElementList.front().Get());
 }
 
-void PaintChairUI::UncheckAll() {
+void PaintChairUI::Tick(PaintColorButtonElement* element) {
   for (const auto& e : selectableElementList)
     if (e) e->SetChecked(false);
   if (adElement) adElement->SetChecked(false);
+  checked_ = eng::Ref<PaintColorButtonElement>(element);
+  if (element) element->SetChecked(true);
 }
 
 void PaintChairUI::Select(PaintColorButtonElement& element) {
   OnColorSelected.OnNext(element.color);
-  UncheckAll();
-  element.SetChecked(true);
+  Tick(&element);
   eng::Audio::Shared().Play("click");
-}
-
-void PaintChairUI::OnPaidClick() {
-  if (!adElement) return;
-  if (isAdShown) {
-    Select(*adElement);
-    return;
-  }
-  eng::Ref<PaintChairUI> self(this);
-  auto grant = [self] {
-    PaintChairUI* ui = self.Get();
-    if (!ui || !ui->adElement) return;
-    ui->isAdShown = true;
-    if (ui->adMark) ui->adMark->SetActive(false);
-    ui->Select(*ui->adElement);
-  };
-  if (RewardIntegrator* rewards = RewardIntegrator::Instance()) {
-    rewards->ShowReward(grant, *this);
-  } else {
-    eng::LogLine("PaintChair: no reward service, the paid colour is given");
-    grant();
-  }
 }
 
 }  // namespace mischief::paintchair

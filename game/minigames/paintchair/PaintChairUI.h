@@ -14,8 +14,8 @@ namespace mischief::paintchair {
 
 // The paint bar and the progress bar. The free colour buttons take the stage's colours; the
 // paid one (shown only while MinigameReward is on) asks for a rewarded video the first time it
-// is tapped and is free from then on. A choice is published on OnColorSelected and ticked.
-// Hidden when made; Show brings up both bars.
+// is tapped and is free from then on (RewardButton). A choice is published on OnColorSelected
+// and ticked. Hidden when made; Show brings up both bars.
 class PaintChairUI : public eng::Component {
  public:
   std::vector<eng::Ref<PaintColorButtonElement>> selectableElementList;
@@ -33,6 +33,8 @@ class PaintChairUI : public eng::Component {
   void SetProgress(float progress);
   // The free buttons take colours[i] in order; the first is ticked.
   void SetColor(const std::vector<eng::Color>& colors);
+  // The button ticked as the chosen colour (null before SetColor).
+  PaintColorButtonElement* Checked() const { return checked_.Get(); }
 
  protected:
   void Awake() override;
@@ -40,8 +42,8 @@ class PaintChairUI : public eng::Component {
 
  private:
   void Select(PaintColorButtonElement& element);
-  void OnPaidClick();
-  void UncheckAll();
+  void Tick(PaintColorButtonElement* element);
+  eng::Ref<PaintColorButtonElement> checked_;
 };
 
 }  // namespace mischief::paintchair

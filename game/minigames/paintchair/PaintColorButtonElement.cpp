@@ -1,7 +1,6 @@
 #include "game/minigames/paintchair/PaintColorButtonElement.h"
 
 #include "engine/scene/World.h"
-#include "engine/tween/Tweens.h"
 #include "engine/ui/RectTransform.h"
 #include "game/core/UiKit.h"
 
@@ -13,12 +12,6 @@ const eng::Color TICK{0.22f, 0.74f, 0.30f, 1.0f};
 constexpr float SWATCH_INSET = 24.0f;
 constexpr float TICK_SIZE = 76.0f;
 }  // namespace
-
-void PaintColorButtonElement::Awake() {
-  eng::Transform& t = transform();
-  t.SetLocalScale(eng::Vec3(0.0f));
-  eng::Tweens::Scale(t, 1.0f, POP_SECONDS).SetEase(eng::Ease::OutBounce);
-}
 
 void PaintColorButtonElement::SetColor(const eng::Color& c) {
   color = c;
@@ -34,7 +27,7 @@ bool PaintColorButtonElement::IsChecked() const {
 }
 
 PaintColorButtonElement& PaintColorButtonElement::Build(const std::string& name,
-                                                        eng::GameObject& parent) {
+                                                        eng::GameObject& parent, bool paid) {
   eng::World::DeferAwake defer(eng::World::Current());
   eng::GameObject& root = eng::CreateUiObject(name, parent);
   UiKit::Place(root, eng::Vec2(0.5f), eng::Vec2(0.0f), eng::Vec2(SIZE));
@@ -62,6 +55,11 @@ PaintColorButtonElement& PaintColorButtonElement::Build(const std::string& name,
   element.button = &b;
   element.thumnail = &swatch;
   element.checkImage = &tick;
+  if (paid) {
+    UiKit::AddRewardMark(b);
+    for (eng::Transform* child : root.transform().children())
+      if (child->gameObject().name == "RewardMark") element.adMark = &child->gameObject();
+  }
   return element;
 }
 
