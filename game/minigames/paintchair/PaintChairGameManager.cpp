@@ -69,7 +69,9 @@ void PaintChairGameManager::PaintAtUV(eng::Vec2 uv) {
   const int i = static_cast<int>(CELLS_PER_UV * uv.x);
   const int j = static_cast<int>(CELLS_PER_UV * uv.y);
   if (i < 0 || i >= MAP_SIZE || j < 0 || j >= MAP_SIZE) return;
-  paintedMap[static_cast<size_t>(i)][static_cast<size_t>(j)] = true;
+  bool& cell = paintedMap[static_cast<size_t>(i)][static_cast<size_t>(j)];
+  if (!cell) eng::Audio::Shared().Play("click", 0.35f);
+  cell = true;
   CheckFillProgress();
   if (paintingProgress >= requiredFillProgress) GoToEndScene();
 }
@@ -110,6 +112,7 @@ eng::Coroutine PaintChairGameManager::EndSequence() {
 
 // Confetti after the prank's delay, the report a moment later.
 void PaintChairGameManager::WinGame(float delay) {
+  if (!HasResult()) eng::Audio::Shared().Play("win");
   Win(delay + CLEAR_REPORT_DELAY, delay);
 }
 

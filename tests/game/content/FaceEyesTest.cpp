@@ -95,8 +95,8 @@ TEST_F(FaceEyesTest, ABlinkingFaceBlinksEveryOneAndAHalfToFiveSecondsUntilItEnds
     shut = now;
   }
   EXPECT_GE(blinks, 8);
-  EXPECT_GE(shortest, FaceEyes::BLINK_MIN - 0.02);
-  EXPECT_LE(longest, FaceEyes::BLINK_MAX + 0.9);
+  EXPECT_GE(shortest, 1.5 - 0.02);
+  EXPECT_LE(longest, 5.0 + 0.9);
   eyes->isEnd = true;
   Run(1.0);
   const int before = blinks;

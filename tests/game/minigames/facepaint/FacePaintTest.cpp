@@ -91,7 +91,7 @@ TEST_F(FacePaintTest, TheVictimSleepsWhileTheIntroRunsAndTheMenuComesAtTwoSecond
   RunUntil(1.9);
   EXPECT_EQ(Game().gameState(), GameState::Prepare);
   StartPlaying();
-  EXPECT_NEAR(Since(), FacePaintGameManager::START_DELAY, 0.05);
+  EXPECT_NEAR(Since(), 2.0, 0.05);
   EXPECT_TRUE(Menu().buttonRoot->activeInHierarchy());
   EXPECT_EQ(Menu().selectableElementList.size(), 3u);
   // The face's collider holds the sleeping face.
@@ -189,10 +189,12 @@ TEST_F(FacePaintTest, TheBotDoodlesPressesDoneAndTheVictimWakesToAWin) {
         return Game().gameState() == GameState::Win;
       },
       20.0));
+  EXPECT_NEAR(StateAt("Win") - StateAt("Transition"), 0.5 + 2.2, 0.05);
   EXPECT_EQ(Game().victimFace->eyes->Lids(), 0.0f);
-  EXPECT_GT(Game().paintedCount, FacePaintGameManager::HITS_BEFORE_DONE);
+  EXPECT_GT(Game().paintedCount, 10);
   RunFor(2.5);
   EXPECT_EQ(Count("clear_shown"), 1);
+  EXPECT_NEAR(TimeOf("clear_shown") - StateAt("Win"), 2.0, 0.05);
 }
 
 }  // namespace

@@ -137,7 +137,7 @@ TEST_F(PaintChairTest, TheOpeningTurnsToTheSeatThenThePaintBarComesUp) {
   EXPECT_FALSE(g._targets[2]->victim->activeInHierarchy());
   EXPECT_FALSE(Ui().buttonRoot->activeInHierarchy());  // hidden until the painting
   StartPlaying();
-  EXPECT_NEAR(Since(), INTRO_SECONDS, 0.05);
+  EXPECT_NEAR(Since(), 1.8, 0.05);  // the intro's length
   EXPECT_EQ(g.Phase(), "Paint");
   EXPECT_TRUE(Ui().buttonRoot->activeInHierarchy());
   EXPECT_EQ(ProgressText(), "0%");
@@ -146,7 +146,7 @@ TEST_F(PaintChairTest, TheOpeningTurnsToTheSeatThenThePaintBarComesUp) {
   // The stand turns while the painting lasts.
   const float yaw0 = g.chairRoot->transform().eulerAngles().y;
   RunFor(1.0);
-  EXPECT_NEAR(g.chairRoot->transform().eulerAngles().y - yaw0, STAND_SPEED, 1.0f);
+  EXPECT_NEAR(g.chairRoot->transform().eulerAngles().y - yaw0, 18.0f, 1.0f);  // degrees a second
 }
 
 struct CoverageCase {
@@ -273,9 +273,12 @@ TEST_F(PaintChairTest, AHumanSweepOverTheSeatWinsAndThePrankPaintsTheTrousers) {
   const eng::Texture& pants = *t.victimPaint->texture();
   const eng::Vec2 uv = t.paintUV.front();
   EXPECT_TRUE(Near(pants.GetPixel(int(uv.x * pants.width()), int(uv.y * pants.height())), ORANGE));
+  // The room 0.5 s after the painting, the sit on the prank's way, the report 2 s after the win.
+  EXPECT_NEAR(StateAt("Win") - StateAt("Transition"), 0.5 + 6.2, 0.05);
   RunFor(3.0);
   EXPECT_EQ(Count("clear_shown"), 1);
   EXPECT_EQ(Count("fail_shown"), 0);
+  EXPECT_NEAR(TimeOf("clear_shown") - StateAt("Win"), 2.0, 0.05);
 }
 
 // The start sequence once gave the brush the first colour back at 2 s, under the tick of the
@@ -284,11 +287,11 @@ TEST_F(PaintChairTest, AColourChosenBeforeTheStartDelayEndsStaysOnTheBrush) {
   StartSeat(0, CYAN, YELLOW);
   StartPlaying();
   // The bar has been popping in for a moment: enough to take a tap.
-  RunUntil(PaintChairGameManager::START_DELAY - 0.1);
+  RunUntil(2.0 - 0.1);
   TapUi(Ui().selectableElementList[1]->gameObject());
-  ASSERT_LT(Since(), PaintChairGameManager::START_DELAY);
+  ASSERT_LT(Since(), 2.0);
   EXPECT_EQ(Ui().Checked(), Ui().selectableElementList[1].Get());
-  RunUntil(PaintChairGameManager::START_DELAY + 0.2);
+  RunUntil(2.0 + 0.2);
   EXPECT_TRUE(Near(Game().painter->brush.color, YELLOW));
   EXPECT_TRUE(Near(Game().paintColor, YELLOW));
   EXPECT_EQ(Ui().Checked(), Ui().selectableElementList[1].Get());

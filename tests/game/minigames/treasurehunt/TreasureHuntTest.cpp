@@ -129,6 +129,7 @@ TEST_F(TreasureHuntTest, AThingUnderTheGlassIsFoundOnceLightsUpItsButtonAndGoes)
   eng::Ref<TreasureItem> first = g.items[0];
   GlassTo(*first);
   ASSERT_TRUE(first->isDetected);
+  const double foundAt = Since();
   EXPECT_EQ(g.itemLeft, 3);
   RunFor(1.0);  // held over it: still counted once
   EXPECT_EQ(g.itemLeft, 3);
@@ -141,8 +142,9 @@ TEST_F(TreasureHuntTest, AThingUnderTheGlassIsFoundOnceLightsUpItsButtonAndGoes)
   Frame();
   GlassTo(*g.items[1], 8);
   EXPECT_TRUE(g.items[1]->isDetected);
+  RunUntil(foundAt + 1.45);
   EXPECT_TRUE(first);
-  RunFor(0.6);
+  RunUntil(foundAt + 1.55);
   EXPECT_FALSE(first);
 }
 
@@ -156,6 +158,7 @@ TEST_F(TreasureHuntTest, AThingUnderTheRestingGlassIsFoundOnlyOnceTheSearchIsSet
   EXPECT_TRUE(g.items[0]->theBtn->checkImage->gameObject().activeSelf());
   RunFor(2.5);
   EXPECT_EQ(Count("clear_shown"), 1);
+  EXPECT_NEAR(TimeOf("clear_shown") - StateAt("Win"), 2.0, 0.05);  // confetti at 1 s, report at 2
 }
 
 TEST_F(TreasureHuntTest, AVideoSwapsInTheOtherCharacterUntilTheGlassFirstMoves) {
