@@ -33,7 +33,6 @@ constexpr std::array<Color, 3> SET_COLORS{Palette::CLOTH_BLUE, Palette::CLOTH_OR
                                           Palette::CLOTH_PURPLE};
 constexpr Color LAWN = Palette::GRASS;
 constexpr Color REACH{1.0f, 0.2f, 0.15f, 0.55f};
-constexpr float KID_SCALE = 1.3f;
 constexpr float BODY_HEIGHT = 0.5f;   // where the bodies' spheres sit, so only x and z matter
 constexpr float CAMERA_TILT = 28.0f;  // degrees from straight down
 constexpr float REFERENCE_ASPECT = 9.0f / 16.0f;
