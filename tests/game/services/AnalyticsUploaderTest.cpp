@@ -182,7 +182,7 @@ TEST(AnalyticsUploaderTest, TheAnalyticsFileRotatesAtItsSizeKeepingTheLastOne) {
   std::ifstream in(file);
   std::string line, lastLine;
   while (std::getline(in, line)) {
-    EXPECT_NO_THROW((void)nlohmann::json::parse(line)) << line;
+    EXPECT_NO_THROW({ const nlohmann::json doc = nlohmann::json::parse(line); }) << line;
     lastLine = line;
   }
   EXPECT_NE(lastLine.find("3000"), std::string::npos) << lastLine;
