@@ -62,7 +62,10 @@ const char* UsageText() {
          "  --config-url URL     remote configuration source (http, https or file://)\n"
          "  --ad-fill P          chance that an ad load succeeds (default 1)\n"
          "  --ad-show-fail P     chance that an ad show fails (default 0)\n"
-         "  --ad-watch full|skip whether the simulated viewer watches rewarded ads to the end\n"
+         "  --ad-watch full|skip|manual\n"
+         "                       whether the simulated viewer watches rewarded ads to the\n"
+         "                       end, closes them as soon as it may, or leaves the close\n"
+         "                       button to the player or a script (the window's default)\n"
          "  --demo               the engine's test scene\n"
          "  --help, --version\n";
 }
@@ -119,8 +122,8 @@ Options ParseCommandLine(int argc, const char* const* argv) {
       o.adShowFail = ParseNumber(flag, value(), 0.0, 1.0);
     else if (flag == "--ad-watch") {
       o.adWatch = value();
-      if (o.adWatch != "full" && o.adWatch != "skip")
-        throw UsageError{"--ad-watch: expected full or skip, got '" + o.adWatch + "'"};
+      if (o.adWatch != "full" && o.adWatch != "skip" && o.adWatch != "manual")
+        throw UsageError{"--ad-watch: expected full, skip or manual, got '" + o.adWatch + "'"};
     } else if (flag == "--demo")
       o.demo = true;
     else if (flag == "--help")

@@ -130,7 +130,7 @@ void UiSystem::BuildBatch(Batch2D& batch) {
 }
 
 const Batch2D& UiSystem::FrameBatch() {
-  const int64_t frame = world_.clock.FrameCount();
+  const int64_t frame = world_.FramesRun();
   if (frame != builtFrame_) {
     frameBatch_.Clear();
     BuildBatch(frameBatch_);

@@ -218,7 +218,7 @@ TEST(App, BadArgumentsAndScriptsNameTheFlagFileAndLineAndExitWithTwo) {
       {{"--bogus"}, "unknown option --bogus"},
       {{"--seconds", "soon"}, "--seconds: expected a number"},
       {{"--seed"}, "--seed: missing value"},
-      {{"--ad-watch", "half"}, "--ad-watch: expected full or skip"},
+      {{"--ad-watch", "half"}, "--ad-watch: expected full, skip or manual"},
       {{"--script", d / "none.jsonl"}, "--script: " + d / "none.jsonl" + ": cannot read the file"},
       {{"--script", d.path}, "--script: " + d.path + ": cannot read the file"},
       {{"--replay", d / "up.jsonl"},
