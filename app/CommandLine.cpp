@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstdlib>
 #include <string_view>
+#include <vector>
 
 namespace mischief {
 namespace {
@@ -57,6 +58,11 @@ const char* UsageText() {
          "  --entry N            play catalogue entry N every level\n"
          "  --screenshot FILE    render the moment given by --at to a PNG (works headless)\n"
          "  --at S               game time of the screenshot (default 0)\n"
+         "  --size WxH           window or screenshot size in pixels (default 540x960,\n"
+         "                       a window shrinks to fit the display)\n"
+         "  --safe-area T,B[,L,R]\n"
+         "                       keep UI clear of these edges (window units), as a phone's\n"
+         "                       notch and home bar would\n"
          "  --render-times       no window: draw every frame off-screen and print the\n"
          "                       frames' drawing times (median, 90th percentile, worst)\n"
          "  --config-url URL     remote configuration source (http, https or file://)\n"
@@ -112,7 +118,31 @@ Options ParseCommandLine(int argc, const char* const* argv) {
       o.screenshotFile = value();
     else if (flag == "--at")
       o.screenshotAt = ParseNumber(flag, value(), 0.0, 1e7);
-    else if (flag == "--render-times")
+    else if (flag == "--size") {
+      const std::string text = value();
+      const size_t x = text.find('x');
+      if (x == std::string::npos) throw UsageError{"--size: expected WxH, got '" + text + "'"};
+      o.width = static_cast<int>(ParseInteger(flag, text.substr(0, x), 64, 8192));
+      o.height = static_cast<int>(ParseInteger(flag, text.substr(x + 1), 64, 8192));
+    } else if (flag == "--safe-area") {
+      const std::string text = value();
+      std::vector<float> edges;
+      for (size_t from = 0;;) {
+        const size_t comma = text.find(',', from);
+        edges.push_back(
+            static_cast<float>(ParseNumber(flag, text.substr(from, comma - from), 0.0, 4096.0)));
+        if (comma == std::string::npos) break;
+        from = comma + 1;
+      }
+      if (edges.size() != 2 && edges.size() != 4)
+        throw UsageError{"--safe-area: expected TOP,BOTTOM or TOP,BOTTOM,LEFT,RIGHT, got '" + text +
+                         "'"};
+      edges.resize(4, 0.0f);
+      o.safeTop = edges[0];
+      o.safeBottom = edges[1];
+      o.safeLeft = edges[2];
+      o.safeRight = edges[3];
+    } else if (flag == "--render-times")
       o.renderTimes = true;
     else if (flag == "--config-url")
       o.configUrl = value();

@@ -9,8 +9,8 @@
 #include <filesystem>
 #include <optional>
 #include <string>
-#include <thread>
 
+#include "engine/platform/FramePacer.h"
 #include "engine/platform/Window.h"
 #include "engine/render/Renderer.h"
 #include "engine/scene/Log.h"
@@ -22,9 +22,11 @@
 #include "game/automation/AutomationSession.h"
 #include "game/automation/EventLog.h"
 #include "game/automation/InputScript.h"
+#include "game/content/AppIcon.h"
 #include "game/core/GameContent.h"
 #include "game/core/GameSystems.h"
 #include "game/core/KindRegistry.h"
+#include "game/core/LoadSceneScript.h"
 #include "game/core/SceneServices.h"
 #include "game/core/Scenes.h"
 #include "game/core/Stores.h"
@@ -165,6 +167,14 @@ int RunGame(const Options& options) {
   windowOptions.mode = (options.headless || screenshot || options.renderTimes)
                            ? (offscreen ? eng::WindowMode::Offscreen : eng::WindowMode::Headless)
                            : eng::WindowMode::Windowed;
+  if (options.width) {
+    windowOptions.width = *options.width;
+    windowOptions.height = *options.height;
+    windowOptions.fitDisplay = false;
+  }
+  windowOptions.deviceInsets = {options.safeTop, options.safeBottom, options.safeLeft,
+                                options.safeRight};
+  windowOptions.icon = MakeAppIcon(64);
   eng::Window window;
   std::string error;
   if (!window.Open(windowOptions, &error)) {
@@ -234,6 +244,7 @@ int RunGame(const Options& options) {
     std::string endReason = "quit";
     bool shotTaken = false;
     auto last = std::chrono::steady_clock::now();
+    eng::FramePacer pacer;
     for (;;) {
       if (screenshot && !shotTaken && world.clock.Time() + 1e-9 >= options.screenshotAt) {
         shotTaken = true;
@@ -259,15 +270,11 @@ int RunGame(const Options& options) {
       }
       double realSeconds = 0.0;
       if (windowed) {
-        auto now = std::chrono::steady_clock::now();
-        if (fixed) {
-          const auto due = last + std::chrono::duration_cast<std::chrono::steady_clock::duration>(
-                                      std::chrono::duration<double>(world.clock.fixedFrameTime));
-          if (now < due) {
-            std::this_thread::sleep_until(due);
-            now = std::chrono::steady_clock::now();
-          }
-        }
+        // A fixed-step run (recording, replay) is paced to its step; a free one to the target
+        // rate, so a still screen does not spin the cores where vsync does not hold the loop.
+        pacer.SetRate(fixed ? 1.0 / world.clock.fixedFrameTime : TargetFrameRate());
+        pacer.Wait();
+        const auto now = std::chrono::steady_clock::now();
         realSeconds = std::chrono::duration<double>(now - last).count();
         last = now;
       }

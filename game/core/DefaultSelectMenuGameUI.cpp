@@ -123,7 +123,7 @@ DefaultSelectMenuGameUI& DefaultSelectMenuGameUI::Create(eng::GameObject& parent
   eng::GameObject& canvasGo = eng::GameObject::Create("ItemMenu", &parent.transform());
   auto& canvas = canvasGo.AddComponent<eng::Canvas>();
   canvas.sortOrder = sortOrder;
-  canvas.matchWidthOrHeight = 0.5f;
+  canvas.SetAdaptive();
 
   eng::GameObject& row = eng::CreateUiObject("ItemMenuButtons", canvasGo);
   UiKit::Place(row, eng::Vec2(0.5f, 0.0f), eng::Vec2(0.0f, 150.0f),

@@ -22,7 +22,7 @@ void BuildLoaderScene(eng::World&) {
 
   eng::GameObject& canvas = UiKit::CreateCanvas("LoaderCanvas", 0);
   eng::Image& background = UiKit::CreatePanel("Background", canvas, eng::Color(0.98f, 0.55f, 0.36f, 1), 0);
-  background.gameObject().GetComponent<eng::RectTransform>()->Stretch();
+  background.gameObject().GetComponent<eng::RectTransform>()->FillScreen();
 
   eng::Text& title = UiKit::CreateText("Title", canvas, "Mischief", 190.0f);
   UiKit::Place(title.gameObject(), eng::Vec2(0.5f, 0.62f), eng::Vec2(0), eng::Vec2(1000, 260));

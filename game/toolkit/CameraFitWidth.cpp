@@ -4,7 +4,6 @@
 
 #include "engine/scene/Camera.h"
 #include "engine/scene/GameObject.h"
-#include "engine/scene/Screen.h"
 
 namespace mischief {
 
@@ -21,14 +20,14 @@ float CameraFitWidth::OrthographicSizeFor(float aspect) const {
 }
 
 void CameraFitWidth::LateUpdate() {
+  // The camera widens its own view (Camera::minAspect, the same rule as FieldOfViewFor): it
+  // keeps the view as designed, so the widening is never applied twice.
   if (auto* cam = gameObject().GetComponent<eng::Camera>()) {
-    const int h = eng::Screen::Height();
-    const float aspect =
-        h > 0 ? static_cast<float>(eng::Screen::Width()) / static_cast<float>(h) : referenceAspect;
     if (cam->orthographic)
-      cam->orthographicSize = OrthographicSizeFor(aspect);
+      cam->orthographicSize = orthographicSize;
     else
-      cam->fieldOfView = FieldOfViewFor(aspect);
+      cam->fieldOfView = fieldOfView;
+    cam->minAspect = referenceAspect;
   }
 }
 
