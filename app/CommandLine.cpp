@@ -63,6 +63,9 @@ const char* UsageText() {
          "  --safe-area T,B[,L,R]\n"
          "                       keep UI clear of these edges (window units), as a phone's\n"
          "                       notch and home bar would\n"
+         "  --sound-file FILE    headless runs are silent; this writes their sound to FILE\n"
+         "                       through SDL's disk audio driver (raw 16-bit stereo at\n"
+         "                       44100 Hz, in step with game time)\n"
          "  --render-times       no window: draw every frame off-screen and print the\n"
          "                       frames' drawing times (median, 90th percentile, worst)\n"
          "  --config-url URL     remote configuration source (http, https or file://)\n"
@@ -142,6 +145,9 @@ Options ParseCommandLine(int argc, const char* const* argv) {
       o.safeBottom = edges[1];
       o.safeLeft = edges[2];
       o.safeRight = edges[3];
+    } else if (flag == "--sound-file") {
+      o.soundFile = value();
+      if (o.soundFile.empty()) throw UsageError{"--sound-file: empty path"};
     } else if (flag == "--render-times")
       o.renderTimes = true;
     else if (flag == "--config-url")
@@ -163,6 +169,8 @@ Options ParseCommandLine(int argc, const char* const* argv) {
     else
       throw UsageError{"unknown option " + std::string(flag)};
   }
+  if (!o.soundFile.empty() && !o.headless)
+    throw UsageError{"--sound-file needs --headless (a window plays its sound aloud)"};
   if (!o.replayFile.empty() && !o.scriptFile.empty())
     throw UsageError{"--replay and --script cannot be used together"};
   if (o.allowAnyPath && o.scriptFile.empty())

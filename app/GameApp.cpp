@@ -10,6 +10,7 @@
 #include <optional>
 #include <string>
 
+#include "engine/audio/Audio.h"
 #include "engine/platform/FramePacer.h"
 #include "engine/platform/Window.h"
 #include "engine/render/Renderer.h"
@@ -24,6 +25,7 @@
 #include "game/automation/InputScript.h"
 #include "game/content/AppIcon.h"
 #include "game/core/GameContent.h"
+#include "game/core/GameSettings.h"
 #include "game/core/GameSystems.h"
 #include "game/core/KindRegistry.h"
 #include "game/core/LoadSceneScript.h"
@@ -190,6 +192,21 @@ int RunGame(const Options& options) {
     const bool recording = !options.recordFile.empty() || !options.replayFile.empty();
     const bool fixed = !windowed || recording;
     world.clock.mode = fixed ? eng::Clock::Mode::Fixed : eng::Clock::Mode::RealTime;
+    // Sound: aloud in the window; other runs are silent unless their sound goes to a file.
+    eng::AudioOptions audioOptions;
+    audioOptions.enabled = windowed || !options.soundFile.empty();
+    if (!options.soundFile.empty()) {
+      setenv("SDL_AUDIODRIVER", "disk", 1);
+      setenv("SDL_DISKAUDIOFILE", options.soundFile.c_str(), 1);
+      setenv("SDL_DISKAUDIODELAY", "0", 1);  // as fast as the run goes, in step with it
+      audioOptions.followClock = true;
+    }
+    eng::Audio::ConfigureShared(audioOptions);
+    if (audioOptions.followClock && !eng::Audio::Shared().Open()) {
+      std::fprintf(stderr, "mischief: --sound-file: cannot write %s\n", options.soundFile.c_str());
+      return 2;
+    }
+    GameSettings::Apply();
     CreateGameSystems(world);
     // A run off the window goes faster than the wall clock: each frame waits for the outside
     // answers it expects, so they land on the same frame every time (a replay's own recorded
@@ -280,6 +297,9 @@ int RunGame(const Options& options) {
       }
       world.Frame(realSeconds);
       session.AfterFrame(realSeconds);
+      eng::Audio& audio = eng::Audio::Shared();
+      audio.SetPaused(world.clock.Paused());
+      audio.SetClock(world.clock.UnscaledTime());
       // Once the loading screen shows, not before the first frame nor in the middle of a level;
       // before a frame's drawing, which covers the few pixels it touches.
       if ((windowed || options.renderTimes) && window.hasGL() && framesDrawn > 0) renderer.WarmUp();
@@ -305,6 +325,8 @@ int RunGame(const Options& options) {
       if (code == 0) code = 1;
     }
     LogEvent("end", {{"reason", endReason}});
+    // The device closes now, before the window: a closed window ends the process at once.
+    eng::Audio::ConfigureShared(eng::AudioOptions{.enabled = false});
   }
   EventLog::Get().Close();
   eng::SetLogSink(std::move(previousSink));

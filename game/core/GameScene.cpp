@@ -11,6 +11,7 @@
 #include "game/core/ResultScreenViews.h"
 #include "game/core/SceneServices.h"
 #include "game/core/Scenes.h"
+#include "game/core/SettingsPanel.h"
 #include "game/core/StageManager.h"
 #include "game/core/ThemeMaterials.h"
 #include "game/core/TotalCoinObserver.h"
@@ -46,13 +47,13 @@ CoinCounter BuildCoinCounter(eng::GameObject& canvas) {
 
 // The top of the screen in two rows, each element in a lane of its own so nothing overlaps on
 // any screen (the canvases are never narrower than 1080 reference units):
-//   row 1 (30..150 from the top): town button | "Level N" | coin counter
+//   row 1 (30..150 from the top): settings gear | town button | "Level N" | coin counter
 //   row 2 (170..290): mission line | skip button
 void BuildInGameCanvas(LoopManager& loop) {
   eng::GameObject& canvas = UiKit::CreateCanvas("inGameCanvas", 5);
   loop.inGameCanvas = &canvas;
-  eng::Text& level = UiKit::CreateText("levelText", canvas, "Level 1", 84);
-  UiKit::Place(level.gameObject(), Vec2(0.5f, 1), Vec2(0, -30), Vec2(400, 120), Vec2(0.5f, 1));
+  eng::Text& level = UiKit::CreateText("levelText", canvas, "Level 1", 80);
+  UiKit::Place(level.gameObject(), Vec2(0.5f, 1), Vec2(0, -30), Vec2(320, 120), Vec2(0.5f, 1));
   level.wrap = false;
   level.bestFit = true;
   loop.levelText = &level;
@@ -69,13 +70,14 @@ void BuildInGameCanvas(LoopManager& loop) {
   loop._SkipBtn = &skip.gameObject();
 
   eng::Button& town = UiKit::CreateButton("_goToTownBtn", canvas, "Town", UiKit::BUTTON_BLUE);
-  UiKit::Place(town.gameObject(), Vec2(0, 1), Vec2(30, -30), Vec2(250, 120), Vec2(0, 1));
+  UiKit::Place(town.gameObject(), Vec2(0, 1), Vec2(165, -30), Vec2(200, 120), Vec2(0, 1));
   town.onClick.AddListener(
       [self] {
         if (self) self->OnClickGoToTown();
       },
       loop.LifeToken());
   loop._goToTownBtn = &town.gameObject();
+  SettingsPanel::Create(canvas, Vec2(30, -30));
 
   // Beside the skip button (which spans x 800..1050), so a long line never runs under it and
   // stays above the play field; long lines shrink to fit.
@@ -102,13 +104,14 @@ void BuildClearCanvas(LoopManager& loop, const CoinCounter& counter) {
   eng::Text& title = UiKit::CreateText("ClearTitle", canvas, "Level Cleared!", 110, UiKit::GOLD);
   UiKit::Place(title.gameObject(), Vec2(0.5f, 0.72f), Vec2(0), Vec2(1040, 200));
 
-  // Shown only when the player collects by hand (hidden while levels advance by themselves).
+  // The reward, in every mode: its coins fly to the counter. The collect button shows only when
+  // the player collects by hand (hidden while levels advance by themselves).
   eng::GameObject& reward = eng::CreateUiObject("ClearReward", canvas);
   UiKit::Place(reward, Vec2(0.5f, 0.45f), Vec2(0), Vec2(700, 420));
   eng::Image& coin = UiKit::CreatePanel("ClearCoinIcon", reward, UiKit::GOLD, 60);
-  UiKit::Place(coin.gameObject(), Vec2(0.5f, 1), Vec2(-110, -70), Vec2(120, 120));
-  eng::Text& amount = UiKit::CreateText("clearCoinText", reward, "50", 110);
-  UiKit::Place(amount.gameObject(), Vec2(0.5f, 1), Vec2(90, -70), Vec2(280, 140));
+  UiKit::Place(coin.gameObject(), Vec2(0.5f, 1), Vec2(-120, -70), Vec2(120, 120));
+  eng::Text& amount = UiKit::CreateText("clearCoinText", reward, "+50", 110);
+  UiKit::Place(amount.gameObject(), Vec2(0.5f, 1), Vec2(80, -70), Vec2(300, 140));
   loop.clearCoinText = &amount;
   eng::Ref<LoopManager> self(&loop);
   eng::Button& collect =
@@ -120,13 +123,13 @@ void BuildClearCanvas(LoopManager& loop, const CoinCounter& counter) {
       },
       loop.LifeToken());
   loop._clearCoinBtn = &collect;
-  loop._disabledObjectsOnAuto.push_back(&reward);
+  loop._disabledObjectsOnAuto.push_back(&collect.gameObject());
 
   eng::GameObject& animatorObject = eng::CreateUiObject("_coinAnimator", canvas);
   animatorObject.GetComponent<eng::RectTransform>()->Stretch();
   auto& animator = animatorObject.AddComponent<CoinAnimator>();
   eng::Image& from = UiKit::CreatePanel("CoinFrom", canvas, UiKit::GOLD, 30);
-  UiKit::Place(from.gameObject(), Vec2(0.5f, 0.45f), Vec2(0, 70), Vec2(64, 64));
+  UiKit::Place(from.gameObject(), Vec2(0.5f, 0.45f), Vec2(-120, 140), Vec2(64, 64));
   from.raycastTarget = false;
   animator.From = &from.gameObject();
   animator.Target = &counter.icon;

@@ -3,6 +3,7 @@
 #include <optional>
 #include <string>
 
+#include "engine/audio/Audio.h"
 #include "engine/reactive/Reactive.h"
 #include "engine/scene/Log.h"
 #include "engine/scene/SaturatingInt.h"
@@ -59,11 +60,6 @@ void ShowReward(std::function<void()> then, const eng::Object& requester) {
     then();  // no video ready counts as granted
 }
 
-// The store review prompt (asks once ever).
-void RequestReview() {
-  if (StoreReviewManager* review = StoreReviewManager::_Singleton()) review->Show();
-}
-
 void LogStageStart(const StageManager& stages, int cleared, int levelNumber) {
   if (!EventLog::Get().Active()) return;
   const StageData* data = nullptr;
@@ -105,7 +101,8 @@ void LoopManager::OnDestroy() {
 }
 
 void LoopManager::Start() {
-  if (clearCoinText) clearCoinText->text = std::to_string(clearCoinAmt);
+  if (clearCoinText) clearCoinText->text = "+" + std::to_string(clearCoinAmt);
+  eng::Audio::Shared().PlayMusic("music");
   if (IAdManager* ads = InterfaceAdapter::Current()) {
     ads->ShowBanner();
     ads->AddOnInterstitialDismissedEventListener(
@@ -127,6 +124,8 @@ void LoopManager::Start() {
 
 void LoopManager::InitStage() {
   ++stageSerial_;
+  review_ = Review::None;
+  afterReview_ = nullptr;
   const int cleared = ClearedLevel::Value;
   const int levelNumber = eng::SaturatingAdd(cleared, 1);
   if (levelText) levelText->text = "Level " + std::to_string(levelNumber);
@@ -170,6 +169,7 @@ void LoopManager::ClearCanvasShow() {
   SetShown(clearCanvas, true);
   SetShown(inGameCanvas, false);
   LogEvent("clear_shown", {{"level", LevelNumber()}});
+  eng::Audio::Shared().Play("win");
   const bool effect = config.ActiveClearEffect.Value;
   const float effDelay = config.ClearEffDelay.Value;
   const float afterEff = config.ClearDelayAfterEff.Value;
@@ -177,9 +177,16 @@ void LoopManager::ClearCanvasShow() {
     _clearEff->startDelay = effDelay;
     _clearEff->Play();
   }
+  const uint64_t serial = stageSerial_;
+  eng::Ref<LoopManager> self(this);
+  // The review prompt (asked once ever, from the third level on) comes when the clear screen is
+  // over, before the next level and any interstitial, which wait for the player's answer.
+  if (ClearedLevel::Value > 1) review_ = Review::Due;
   if (autoNext) {
-    const uint64_t serial = stageSerial_;
-    eng::Ref<LoopManager> self(this);
+    // No button to press: the reward flies to the counter by itself, once the effect is on.
+    Invoke((effect ? effDelay : 0.0f) + 0.3f, [self, serial] {
+      if (self && self->stageSerial_ == serial) self->FlyReward();
+    });
     if (config.RankViewON.Value) {
       const float a = effect ? effDelay + 1.0f : 1.0f;
       const float b = afterEff + 1.0f;
@@ -197,7 +204,36 @@ void LoopManager::ClearCanvasShow() {
       });
     }
   }
-  if (ClearedLevel::Value > 1) RequestReview();
+}
+
+void LoopManager::FlyReward() {
+  TotalCoinObserver* coins = TotalCoinObserver::Singleton.Get();
+  if (!_coinAnimator || !coins) return;
+  const int prev = coins->Coin.Value();
+  _coinAnimator->PlayAnimation(prev, prev + clearCoinAmt);
+}
+
+void LoopManager::AfterReview(std::function<void()> next) {
+  if (review_ == Review::None || review_ == Review::Answered) {
+    next();
+    return;
+  }
+  afterReview_ = std::move(next);
+  if (review_ == Review::Open) return;
+  StoreReviewManager* manager = StoreReviewManager::_Singleton();
+  if (!manager) {
+    review_ = Review::Answered;
+    if (auto then = std::move(afterReview_)) then();
+    return;
+  }
+  review_ = Review::Open;
+  const uint64_t serial = stageSerial_;
+  eng::Ref<LoopManager> self(this);
+  manager->Show([self, serial] {
+    if (!self || self->stageSerial_ != serial || self->review_ != Review::Open) return;
+    self->review_ = Review::Answered;
+    if (auto then = std::move(self->afterReview_)) then();
+  });
 }
 
 void LoopManager::AutoNextScene() {
@@ -206,15 +242,17 @@ void LoopManager::AutoNextScene() {
 }
 
 void LoopManager::InterstitialGate(std::function<void()> next) {
-  if (ClearedLevel::Value < Config().InterstitialFirstShow.Value) {
-    next();
-    return;
-  }
-  ShowInterstitial(std::move(next), *this);
+  AfterReview([this, next = std::move(next)]() mutable {
+    if (ClearedLevel::Value < Config().InterstitialFirstShow.Value) {
+      next();
+      return;
+    }
+    ShowInterstitial(std::move(next), *this);
+  });
 }
 
 void LoopManager::OnClickNextScene() {
-  if (collecting_) return;
+  if (collecting_ || review_ == Review::Open) return;
   collecting_ = true;
   if (_clearCoinBtn) _clearCoinBtn->interactable = false;
   TotalCoinObserver* coins = TotalCoinObserver::Singleton.Get();
@@ -261,6 +299,7 @@ void LoopManager::ClearLevel(int coins) {
 
 void LoopManager::FailerCanvasShow() {
   if (!TakeReport("failure")) return;
+  eng::Audio::Shared().Play("fail");
   SetShown(failerCanvas, true);
   if (_failurePanelManager) _failurePanelManager->Show();
   SetShown(inGameCanvas, false);

@@ -36,6 +36,10 @@ inline constexpr const char* CLEARED_SHUFFLE_TUTORIAL = "ClearedShuffleTutorial"
 inline constexpr const char* CLEARED_GRAFFITI_TUTORIAL = "ClearedGraffitiTutorial";
 inline constexpr const char* CLEARED_RUN_GAME_TUTORIAL = "ClearedRunGameTutorial";
 inline constexpr const char* CLEARED_THROW_TUTORIAL = "ClearedThrowTutorial";
+// The player's switches of the settings panel: 1 on, 0 off.
+inline constexpr const char* SOUND_ON = "SoundOn";
+inline constexpr const char* MUSIC_ON = "MusicOn";
+inline constexpr const char* HAPTICS_ON = "HapticsOn";
 
 inline const std::vector<StoredKey>& All() {
   static const std::vector<StoredKey> keys = {
@@ -52,6 +56,9 @@ inline const std::vector<StoredKey>& All() {
       {StoreId::Save, CLEARED_GRAFFITI_TUTORIAL, std::nullopt},
       {StoreId::Save, CLEARED_RUN_GAME_TUTORIAL, std::nullopt},
       {StoreId::Save, CLEARED_THROW_TUTORIAL, std::nullopt},
+      {StoreId::Settings, SOUND_ON, 1},
+      {StoreId::Settings, MUSIC_ON, 1},
+      {StoreId::Settings, HAPTICS_ON, 1},
   };
   return keys;
 }

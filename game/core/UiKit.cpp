@@ -1,5 +1,7 @@
 #include "game/core/UiKit.h"
 
+#include "engine/audio/Audio.h"
+
 namespace mischief::UiKit {
 
 eng::GameObject& CreateCanvas(const std::string& name, int sortOrder) {
@@ -54,6 +56,7 @@ eng::Button& CreateButton(const std::string& name, eng::GameObject& parent,
   eng::Image& body = CreatePanel(name, parent, color, 48.0f);
   eng::GameObject& go = body.gameObject();
   auto& button = go.AddComponent<eng::Button>();
+  button.onClick.AddListener([] { eng::Audio::Shared().Play("click"); }, go.LifeToken());
   if (onClick) button.onClick.AddListener(std::move(onClick), go.LifeToken());
   eng::Text& text = CreateText(name + "Label", go, label, 64.0f);
   text.gameObject().GetComponent<eng::RectTransform>()->Stretch();

@@ -113,6 +113,11 @@ TEST_F(LoopFixture, InterstitialIsOfferedOnlyFromTheConfiguredCount) {
     Run(1.1);
     Game().ReportClearNow();
     Run(4.2);
+    if (level == 3) {
+      // The review prompt of the third clear comes first; the interstitial waits for its answer.
+      EXPECT_EQ(CountAd("interstitial", "request"), 0);
+      Tap("ReviewLater");
+    }
     requests.push_back(CountAd("interstitial", "request"));
     Run(8.0);  // any card plays out
   }
@@ -128,10 +133,38 @@ TEST_F(LoopFixture, ReviewPromptIsAskedFromTheThirdLevelsClearOn) {
     Run(1.1);
     const int before = Count("review");
     Game().ReportClearNow();
-    asked.push_back(Count("review") - before > 0 ? 1 : 0);
     Run(4.2);
+    asked.push_back(Count("review") - before > 0 ? 1 : 0);
+    if (Shown("ReviewLater")) Tap("ReviewLater");
   }
   EXPECT_EQ(asked, (std::vector<int>{0, 0, 1}));
+}
+
+// The prompt comes once the clear screen has played (not with "Level Cleared!"), and the next
+// level and any interstitial wait for the answer however long it takes.
+TEST_F(LoopFixture, ReviewPromptHoldsTheNextLevelAndTheInterstitialUntilAnswered) {
+  Config().InterstitialFirstShow.Value = 1;
+  SaveStore().SetInt(SaveKeys::ALREADY_RATED, -1);
+  ClearedLevel::Value = 2;
+  StartGameScene();
+  Run(1.1);
+  Game().ReportClearNow();
+  world.Frame();
+  EXPECT_TRUE(Shown("clearCanvas"));
+  EXPECT_FALSE(Shown("ReviewLater")) << "not in the clear screen's first frame";
+  Run(5.0);
+  EXPECT_FALSE(Shown("ReviewLater"));
+  Run(1.5);  // the clear screen is over at 6 s
+  ASSERT_TRUE(Shown("ReviewLater"));
+  Run(20.0);
+  EXPECT_TRUE(Shown("ReviewLater"));
+  EXPECT_EQ(CountAd("interstitial", "request"), 0);
+  EXPECT_EQ(Loop().levelText->text, "Level 3");
+  Tap("ReviewLater");
+  Run(0.5);
+  EXPECT_EQ(CountAd("interstitial", "request"), 1);
+  Run(8.0);  // the card plays out
+  EXPECT_EQ(Loop().levelText->text, "Level 4");
 }
 
 TEST_F(LoopFixture, TownButtonShowsFromTheConfiguredLevelUntilTheFirstTouchOnThePlayField) {
