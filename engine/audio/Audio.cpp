@@ -61,6 +61,16 @@ bool Audio::EnsureOpen() {
     return false;
   }
   ownsSubsystem_ = true;
+  // The sounds and the mix first: a device, once open, may write silence while it waits.
+  {
+    std::lock_guard lock(mutex_);
+    mixer_ = std::make_unique<Mixer>(options_.sampleRate);
+    closing_ = false;
+    clockFrame_ = 0;
+  }
+  for (const std::string& name : SynthSoundNames())
+    sounds_[name] =
+        std::make_shared<const std::vector<float>>(SynthesizeSound(name, options_.sampleRate));
   SDL_AudioSpec want{}, have{};
   want.freq = options_.sampleRate;
   want.format = AUDIO_S16SYS;
@@ -68,24 +78,18 @@ bool Audio::EnsureOpen() {
   want.samples = BUFFER_FRAMES;
   want.callback = &Audio::Callback;
   want.userdata = this;
-  // SDL converts to whatever the device takes; we mix at our own rate and format.
+  // No changes allowed: SDL converts to whatever the device takes, we mix at our own rate.
   device_ = SDL_OpenAudioDevice(nullptr, 0, &want, &have, 0);
   if (device_ == 0) {
     std::clog << "Audio: off (" << SDL_GetError() << ")\n";
+    mixer_.reset();
+    sounds_.clear();
     SDL_QuitSubSystem(SDL_INIT_AUDIO);
     ownsSubsystem_ = false;
     return false;
   }
   channels_ = have.channels;
   floatFormat_ = have.format == AUDIO_F32SYS;
-  {
-    std::lock_guard lock(mutex_);
-    mixer_ = std::make_unique<Mixer>(have.freq);
-    closing_ = false;
-    clockFrame_ = 0;
-  }
-  for (const std::string& name : SynthSoundNames())
-    sounds_[name] = std::make_shared<const std::vector<float>>(SynthesizeSound(name, have.freq));
   state_ = State::Open;
   ApplyGains();
   if (!music_.empty()) {
@@ -100,7 +104,11 @@ bool Audio::EnsureOpen() {
 void Audio::Close() {
   if (state_ == State::Open) {
     {
-      std::lock_guard lock(mutex_);
+      std::unique_lock lock(mutex_);
+      // A recording gets the sound up to the clock's last buffer before it ends.
+      if (options_.followClock)
+        clockMoved_.wait_for(lock, STALL_LIMIT * 4,
+                             [&] { return clockFrame_ - mixer_->Position() < BUFFER_FRAMES; });
       closing_ = true;  // a callback waiting for the clock lets go
     }
     clockMoved_.notify_all();
@@ -127,9 +135,9 @@ void Audio::Fill(unsigned char* stream, int bytes) {
     return;
   }
   if (options_.followClock) {
-    // Mix a stretch only once the game has been through it, so every sound lands in time.
-    clockMoved_.wait_for(lock, STALL_LIMIT,
-                         [&] { return closing_ || clockFrame_ >= mixer_->Position() + frames; });
+    // Mix a stretch only once the game has been through it, so every sound lands in time; the
+    // wait has no limit (a recording must never run ahead), Close ends it.
+    clockMoved_.wait(lock, [&] { return closing_ || clockFrame_ >= mixer_->Position() + frames; });
     if (closing_) {
       std::memset(stream, 0, static_cast<size_t>(bytes));
       return;

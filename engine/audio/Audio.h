@@ -94,7 +94,7 @@ class Audio {
   std::map<std::string, Mixer::Samples, std::less<>> sounds_;
   std::string music_;
   float master_ = 1.0f;
-  float effects_ = 1.0f;
+  float effects_ = 0.65f;  // each effect peaks at 0.9: room for two at once under the ceiling
   float musicVolume_ = 0.6f;
   bool muted_ = false;
   bool effectsOn_ = true;

@@ -12,17 +12,26 @@ Mixer::Mixer(int sampleRate)
 
 void Mixer::Play(Samples samples, float gain, Bus bus, bool loop, int64_t atFrame) {
   if (!samples || samples->empty() || gain <= 0.0f) return;
+  Voice voice{std::move(samples), gain, bus, loop, std::max(atFrame, position_)};
+  if (voice.start > position_)
+    waiting_.push_back(std::move(voice));
+  else
+    Start(std::move(voice));
+}
+
+void Mixer::Start(Voice voice) {
   if (voices_.size() >= MAX_VOICES) {
     auto oldest = std::find_if(voices_.begin(), voices_.end(),
                                [](const Voice& v) { return v.bus == Bus::Effects; });
     if (oldest == voices_.end()) return;
     voices_.erase(oldest);
   }
-  voices_.push_back(Voice{std::move(samples), gain, bus, loop, std::max(atFrame, position_)});
+  voices_.push_back(std::move(voice));
 }
 
 void Mixer::Stop(Bus bus) {
   std::erase_if(voices_, [bus](const Voice& v) { return v.bus == bus; });
+  std::erase_if(waiting_, [bus](const Voice& v) { return v.bus == bus; });
 }
 
 void Mixer::SetBusGain(Bus bus, float gain) {
@@ -35,6 +44,15 @@ float Mixer::BusGain(Bus bus) const {
 
 void Mixer::Mix(float* out, int frames, int channels) {
   if (frames <= 0 || channels <= 0) return;
+  // Sounds due within this stretch start, in the order they were played.
+  for (auto it = waiting_.begin(); it != waiting_.end();) {
+    if (it->start < position_ + frames) {
+      Start(std::move(*it));
+      it = waiting_.erase(it);
+    } else {
+      ++it;
+    }
+  }
   sum_.assign(static_cast<size_t>(frames), 0.0f);
   for (Voice& v : voices_) {
     const std::vector<float>& s = *v.samples;

@@ -22,7 +22,8 @@ class Mixer {
   int sampleRate() const { return rate_; }
 
   // Starts a sound at frame `atFrame` of the timeline, or as soon as possible if that has passed
-  // (negative: now). Past MAX_VOICES the oldest effect gives way.
+  // (negative: now). Past MAX_VOICES sounding at once the oldest effect gives way; sounds still
+  // waiting for their frame do not count.
   void Play(Samples samples, float gain, Bus bus, bool loop = false, int64_t atFrame = -1);
   void Stop(Bus bus);
   void SetBusGain(Bus bus, float gain);
@@ -32,7 +33,8 @@ class Mixer {
   void Mix(float* out, int frames, int channels);
   // Frames mixed so far: where the next Mix starts on the timeline.
   int64_t Position() const { return position_; }
-  size_t Voices() const { return voices_.size(); }
+  // Sounds playing or waiting for their frame.
+  size_t Voices() const { return voices_.size() + waiting_.size(); }
 
  private:
   struct Voice {
@@ -48,7 +50,9 @@ class Mixer {
   float busGain_[2] = {1.0f, 1.0f};
   float limiterGain_ = 1.0f;
   float release_;  // per-frame step back toward full level
-  std::vector<Voice> voices_;
+  void Start(Voice voice);
+  std::vector<Voice> voices_;   // sounding, or starting within the current Mix
+  std::vector<Voice> waiting_;  // to start at a later frame
   std::vector<float> sum_;
 };
 

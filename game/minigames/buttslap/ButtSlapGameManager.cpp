@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "engine/audio/Audio.h"
 #include "engine/scene/Log.h"
 #include "engine/tween/Ease.h"
 #include "engine/tween/Tweens.h"
@@ -59,7 +60,9 @@ eng::Coroutine ButtSlapGameManager::DelayStartGame() {
 }
 
 void ButtSlapGameManager::OnPointerDown() {
-  if (IsPlaying()) isClicked = true;
+  if (!IsPlaying()) return;
+  isClicked = true;
+  eng::Audio::Shared().Play("swing", 0.6f);  // the hand winds up
 }
 
 void ButtSlapGameManager::OnPointerUp() {
@@ -85,6 +88,7 @@ eng::Coroutine ButtSlapGameManager::Slap() {
   });
 
   Trigger(rivalAnim, P::LOOK_BACK);
+  eng::Audio::Shared().Play("slap");
   if (bgMover) bgMover->isRunning = false;
   if (boomEffect) boomEffect->Play();
   if (camAngle1) camAngle1->SetActive(false);
@@ -106,6 +110,7 @@ eng::Coroutine ButtSlapGameManager::Slap() {
 
   co_await eng::Wait(ANGRY_DELAY);
   Trigger(rivalAnim, P::ANGRY);
+  eng::Audio::Shared().Play("buzz", 0.5f);
   if (victimRoot)
     eng::Tweens::Rotate(*victimRoot, eng::Vec3(0, VICTIM_ANGRY_YAW, 0), VICTIM_TURN_DURATION)
         .SetLink(*this);
@@ -113,6 +118,7 @@ eng::Coroutine ButtSlapGameManager::Slap() {
 
 // Confetti once the run-off is over, the report a moment later.
 void ButtSlapGameManager::WinGame(float delay) {
+  eng::Audio::Shared().Play("giggle");  // the player, pleased with herself
   Win(delay + CLEAR_REPORT_DELAY, delay);
 }
 

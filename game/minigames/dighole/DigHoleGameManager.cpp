@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/audio/Audio.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/ForceMode.h"
 #include "engine/physics/Physics.h"
@@ -89,6 +90,7 @@ bool DigHoleGameManager::DigAtPos(float x, float z, bool isDigAtHole) {
   }
   ++digAttempt;
   if (currentDigCooldown < 0.0f) {
+    eng::Audio::Shared().Play("dig", 0.7f);
     if (digEffectPref) {
       const eng::Vec3 c = HoleCentre();
       digEffectPref.Instantiate(eng::Vec3(c.x + x, c.y - BURST_DROP, c.z + z), eng::QUAT_IDENTITY,
@@ -136,6 +138,7 @@ const eng::Template* DigHoleGameManager::SourceOf(const SelectableElement* item)
 void DigHoleGameManager::GoToPutPhase() {
   currentPhaseTime = 0.0f;
   gamephase = GamePhase::Put;
+  eng::Audio::Shared().Play("pop", 0.8f);  // the hole is ready, the items come up
   if (digger) digger->OpenHole(HoleCentre(), digRadius);
   if (markerRing) markerRing->SetActive(false);
   if (inGameUI) {
@@ -175,6 +178,7 @@ void DigHoleGameManager::EnterPutStep() {
 void DigHoleGameManager::PutPhase(const eng::Ref<SelectableElement>& item) {
   const eng::Template* source = SourceOf(item.Get());
   if (!source || !dragger) return;
+  eng::Audio::Shared().Play("click");
   eng::GameObject& copy = source->Instantiate(HoleCentre(), eng::QUAT_IDENTITY, &transform());
   dragger->SetTarget(copy, *source);
 }
@@ -182,6 +186,7 @@ void DigHoleGameManager::PutPhase(const eng::Ref<SelectableElement>& item) {
 void DigHoleGameManager::HandlePutItem(const eng::Ref<eng::Transform>& item) {
   if (!item) return;
   ++numberOfPutItem;
+  eng::Audio::Shared().Play("thud");
   releasedItems.push_back(item);
   if (numberOfPutItem > DROPS_BEFORE_NEXT && inGameUI) inGameUI->ShowNextBtn();
 }
@@ -214,6 +219,7 @@ eng::Coroutine DigHoleGameManager::BurySequence() {
     buryAnimator->gameObject().SetActive(true);
     buryAnimator->SetEnabled(true);
   }
+  eng::Audio::Shared().Play("dig");
   co_await eng::Wait(BURY_SECONDS);
   GoToEndScene();
 }
@@ -271,6 +277,7 @@ void DigHoleGameManager::ExplodeLeaf() {
 // Confetti after the prank's delay, the report a moment later. An authored sequence that
 // signals twice reports once (the base ignores a second result).
 void DigHoleGameManager::WinGame(float delay) {
+  eng::Audio::Shared().Play("giggle");  // the boy who set it up
   Win(delay + CLEAR_REPORT_DELAY, delay);
 }
 
@@ -282,6 +289,7 @@ void DigHoleGameManager::LoseGame(float delay) {
 eng::Coroutine DigHoleGameManager::LoseSequence(float delay) {
   // The stage has no losing path of its own: the wait is all there is.
   co_await eng::Wait(delay);
+  eng::Audio::Shared().Play("buzz");
 }
 
 }  // namespace mischief::dighole

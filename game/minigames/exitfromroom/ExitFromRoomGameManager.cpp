@@ -1,5 +1,6 @@
 #include "game/minigames/exitfromroom/ExitFromRoomGameManager.h"
 
+#include "engine/audio/Audio.h"
 #include "game/automation/EventLog.h"
 
 namespace mischief::exitfromroom {
@@ -64,6 +65,7 @@ void ExitFromRoomGameManager::CageAllHunters() {
   }
   for (auto& h : _hunters)
     if (h && h->SightObject) h->SightObject->SetActive(false);
+  eng::Audio::Shared().Play("cage");
   LogEvent("exit_room_caged", {{"hunters", _hunters.size()}});
 }
 
@@ -73,6 +75,7 @@ void ExitFromRoomGameManager::Catch(Hunter& h, Animal& a) {
   if (p) p->RemoveAnimal(a);  // may already decide the stage (an empty line)
   a.MakeKinematic();
   a.Sad(h.transform());
+  eng::Audio::Shared().Play("alarm");
   if (p) p->IsLocking = true;
   const eng::Vec3 at = a.transform().position(), by = h.transform().position();
   LogEvent("exit_room_caught",
@@ -100,6 +103,7 @@ void ExitFromRoomGameManager::GoalReached(eng::Collider* c) {
       a->Happy();
     }
   OnGoal.OnNext();
+  eng::Audio::Shared().Play("giggle");
   Win(RESULT_DELAY);
 }
 

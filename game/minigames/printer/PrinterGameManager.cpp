@@ -2,6 +2,7 @@
 
 #include <numeric>
 
+#include "engine/audio/Audio.h"
 #include "engine/render/RenderSettings.h"
 #include "engine/scene/Log.h"
 #include "engine/scene/World.h"
@@ -109,6 +110,8 @@ eng::Coroutine PrinterGameManager::DelayStartGame() {
     eng::Transform& hand = *_hand;
     eng::Tweens::Move(hand, HAND_TAP, HAND_MOVE_SECONDS).SetLink(*this).OnComplete([self] {
       if (!self || !self->_hand) return;
+      eng::Audio::Shared().Play("click");  // the lid's button
+      eng::Audio::Shared().Play("door", 0.5f);
       eng::Tweens::Move(*self->_hand, HAND_EXIT, HAND_MOVE_SECONDS)
           .SetLink(*self)
           .OnComplete([self] {
@@ -128,6 +131,7 @@ eng::Coroutine PrinterGameManager::DelayStartGame() {
         .SetDelay(POP_DELAY)
         .SetLink(*this);
   }
+  eng::Audio::Shared().Play("pop");  // the new cartridges pop up
   SetDraggersEnabled(true);
   SetGameState(GameState::Playing);
   gamePhase = GamePhase::PlaceInk;
@@ -157,6 +161,7 @@ void PrinterGameManager::ToConnectInkTubePhase() {
       .SetLink(*this)
       .OnComplete([self] {
         if (!self) return;
+        eng::Audio::Shared().Play("thud");
         self->rackLanded_ = true;
         for (InkTubePair& p : self->listInkTubePair)
           if (p.inkTube) p.inkTube->PrepareToConnect();
@@ -169,6 +174,7 @@ void PrinterGameManager::CheckInkTubes() {
     const InkTubeStatus s = p.inkTube ? p.inkTube->inkTubeStatus : InkTubeStatus::Disconnected;
     if (s == InkTubeStatus::Wrong) {
       SetGameState(GameState::PreGameOver);
+      eng::Audio::Shared().Play("buzz");  // the wrong colour: the prank is off
       if (victim) victim->SetTrigger(CharacterParams::LAUGH);
       LoseGame(LOSE_DELAY);
       return;
@@ -198,8 +204,10 @@ eng::Coroutine PrinterGameManager::PrintSequence() {
     PrinterAnim->SetEnabled(true);
     PrinterAnim->SetTrigger(PRINT_TRIGGER);
   }
+  eng::Audio::Shared().Play("print");
   // The victim sees what comes out.
   if (victim) victim->SetTrigger(CharacterParams::SURPRISED);
+  eng::Audio::Shared().Play("giggle");
   co_await WinSequence(WIN_AFTER_PRINT);
 }
 

@@ -60,6 +60,19 @@ TEST(MixerTest, ASoundStartsOnItsFrameAndEndsWithItsSamples) {
   // A start in the past plays at once.
   m.Play(Constant(0.25f, 2), 1.0f, Mixer::Bus::Effects, false, 3);
   EXPECT_FLOAT_EQ(MixFrames(m, 1)[0], 0.25f);
+  MixFrames(m, 9);
+  // A game running ahead queues many sounds: waiting ones never push each other out.
+  for (int i = 0; i < 40; ++i)
+    m.Play(Constant(0.1f, 2), 1.0f, Mixer::Bus::Effects, false, 100 + 10 * i);
+  EXPECT_EQ(m.Voices(), 40u);
+  std::vector<float> later;  // frames 30..669, in device-sized buffers
+  for (int b = 0; b < 20; ++b) {
+    const std::vector<float> part = MixFrames(m, 32);
+    later.insert(later.end(), part.begin(), part.end());
+  }
+  int sounding = 0;
+  for (int i = 0; i < 40; ++i) sounding += later[(70 + 10 * i) * 2] > 0.05f ? 1 : 0;
+  EXPECT_EQ(sounding, 40);
 }
 
 TEST(MixerTest, ManyLoudSoundsStayUnderTheCeilingAndQuietOnesPassUntouched) {
