@@ -76,7 +76,13 @@ const char* UsageText() {
          "                       end, closes them as soon as it may, or leaves the close\n"
          "                       button to the player or a script (the window's default)\n"
          "  --demo               the engine's test scene\n"
-         "  --help, --version\n";
+         "  --help, --version\n"
+         "settings (environment):\n"
+         "  MISCHIEF_TERMS_URL   the consent panel's Terms of Use page (http, https; default\n"
+         "                       the game's own assets/legal/terms.html)\n"
+         "  MISCHIEF_PRIVACY_URL its Privacy Policy page (default assets/legal/privacy.html)\n"
+         "  MISCHIEF_AD_SDK_KEY, MISCHIEF_ATTRIBUTION_KEY  service keys (never logged)\n"
+         "  MISCHIEF_ASSETS      where the game's assets are (default: the source tree's)\n";
 }
 
 Options ParseCommandLine(int argc, const char* const* argv) {
