@@ -5,6 +5,7 @@
 #include "game/core/EffectManager.h"
 #include "game/core/FailurePanelManager.h"
 #include "game/core/GameContent.h"
+#include "game/core/GameHint.h"
 #include "game/core/KindRegistry.h"
 #include "game/core/LoopManager.h"
 #include "game/core/RankManager.h"
@@ -86,6 +87,13 @@ void BuildInGameCanvas(LoopManager& loop) {
   mission.wrap = false;
   mission.bestFit = true;
   mission.hAlign = eng::HAlign::Left;
+
+  // Row 3: the hint of the moment, across the screen.
+  eng::Text& hint = UiKit::CreateText("_hintText", canvas, "", 56, UiKit::GOLD);
+  UiKit::Place(hint.gameObject(), Vec2(0.5f, 1), Vec2(0, -300), Vec2(1020, 100), Vec2(0.5f, 1));
+  hint.wrap = false;
+  hint.bestFit = true;
+  canvas.AddComponent<GameHint>().text = &hint;
   if (loop.stageManager) {
     eng::Ref<eng::Text> missionRef(&mission);
     loop.stageManager->_missionTextUIGroup = &mission.gameObject();

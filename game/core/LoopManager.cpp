@@ -12,6 +12,7 @@
 #include "game/core/BaseGameManager.h"
 #include "game/core/CoinAnimator.h"
 #include "game/core/FailurePanelManager.h"
+#include "game/core/GameHint.h"
 #include "game/core/ProgressValues.h"
 #include "game/core/RankManager.h"
 #include "game/core/StageManager.h"
@@ -126,6 +127,7 @@ void LoopManager::InitStage() {
   ++stageSerial_;
   review_ = Review::None;
   afterReview_ = nullptr;
+  GameHint::Hide();
   const int cleared = ClearedLevel::Value;
   const int levelNumber = eng::SaturatingAdd(cleared, 1);
   if (levelText) levelText->text = "Level " + std::to_string(levelNumber);

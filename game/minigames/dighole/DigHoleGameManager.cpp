@@ -12,6 +12,7 @@
 #include "engine/scene/Log.h"
 #include "engine/scene/World.h"
 #include "game/core/EffectManager.h"
+#include "game/core/GameHint.h"
 #include "game/core/Variants.h"
 #include "game/minigames/dighole/DigHoleGameUI.h"
 #include "game/minigames/dighole/DigWithMouse.h"
@@ -76,6 +77,7 @@ void DigHoleGameManager::GoToDig() {
   currentPhaseTime = 0.0f;
   SetGameState(GameState::Playing);
   gamephase = GamePhase::Dig;
+  GameHint::Show("Rub the ground to dig");
 }
 
 bool DigHoleGameManager::DigAtPos(float x, float z, bool isDigAtHole) {
@@ -88,7 +90,7 @@ bool DigHoleGameManager::DigAtPos(float x, float z, bool isDigAtHole) {
     digPositions.push_back(cell);
     added = true;
   }
-  ++digAttempt;
+  if (++digAttempt == 1) GameHint::Hide();
   if (currentDigCooldown < 0.0f) {
     eng::Audio::Shared().Play("dig", 0.7f);
     if (digEffectPref) {
@@ -168,6 +170,7 @@ void DigHoleGameManager::GoToPutPhase() {
 void DigHoleGameManager::EnterPutStep() {
   SetGameState(GameState::Transition);
   if (inGameUI) inGameUI->Show();
+  GameHint::Show("Drag an item into the hole");
   if (dragger && !dropsWired_) {
     dropsWired_ = true;
     dragger->OnPut.Subscribe([this](const eng::Ref<eng::Transform>& t) { HandlePutItem(t); })
@@ -186,6 +189,8 @@ void DigHoleGameManager::PutPhase(const eng::Ref<SelectableElement>& item) {
 void DigHoleGameManager::HandlePutItem(const eng::Ref<eng::Transform>& item) {
   if (!item) return;
   ++numberOfPutItem;
+  GameHint::Show(numberOfPutItem > DROPS_BEFORE_NEXT ? "Drop more, or tap NEXT"
+                                                     : "Drop in another one");
   eng::Audio::Shared().Play("thud");
   releasedItems.push_back(item);
   if (numberOfPutItem > DROPS_BEFORE_NEXT && inGameUI) inGameUI->ShowNextBtn();
@@ -205,6 +210,7 @@ void DigHoleGameManager::NextPhase() {
 }
 
 void DigHoleGameManager::GoBuryPhase() {
+  GameHint::Hide();
   if (dragger) dragger->HideTheHand();
   ClearHighItem();
   if (inGameUI) inGameUI->HideBtnAnimation();

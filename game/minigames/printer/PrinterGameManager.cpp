@@ -9,6 +9,7 @@
 #include "engine/tween/Tweens.h"
 #include "game/content/CharacterAnimations.h"
 #include "game/core/EffectManager.h"
+#include "game/core/GameHint.h"
 #include "game/minigames/printer/PrinterTemplateCheck.h"
 #include "game/toolkit/MyExtension.h"
 
@@ -135,6 +136,7 @@ eng::Coroutine PrinterGameManager::DelayStartGame() {
   SetDraggersEnabled(true);
   SetGameState(GameState::Playing);
   gamePhase = GamePhase::PlaceInk;
+  GameHint::Show("Drag the inks into the printer");
 }
 
 void PrinterGameManager::Update() {
@@ -163,6 +165,7 @@ void PrinterGameManager::ToConnectInkTubePhase() {
         if (!self) return;
         eng::Audio::Shared().Play("thud");
         self->rackLanded_ = true;
+        GameHint::Show("Join each tube to its colour");
         for (InkTubePair& p : self->listInkTubePair)
           if (p.inkTube) p.inkTube->PrepareToConnect();
       });
@@ -173,6 +176,7 @@ void PrinterGameManager::CheckInkTubes() {
   for (const InkTubePair& p : listInkTubePair) {
     const InkTubeStatus s = p.inkTube ? p.inkTube->inkTubeStatus : InkTubeStatus::Disconnected;
     if (s == InkTubeStatus::Wrong) {
+      GameHint::Hide();
       SetGameState(GameState::PreGameOver);
       eng::Audio::Shared().Play("buzz");  // the wrong colour: the prank is off
       if (victim) victim->SetTrigger(CharacterParams::LAUGH);
@@ -182,6 +186,7 @@ void PrinterGameManager::CheckInkTubes() {
     allRight = allRight && s == InkTubeStatus::Right;
   }
   if (!allRight) return;
+  GameHint::Hide();
   MoveInkTubeUp();
   // Decided now; the print, the camera's move, then confetti and the report follow in time.
   const float confetti = PRINT_WAIT + WIN_AFTER_PRINT + WIN_CAMERA_SECONDS;
