@@ -90,6 +90,8 @@ bool Audio::EnsureOpen() {
   }
   channels_ = have.channels;
   floatFormat_ = have.format == AUDIO_F32SYS;
+  // At once: a paused device writes silence, which a recording would keep.
+  SDL_PauseAudioDevice(device_, 0);
   state_ = State::Open;
   ApplyGains();
   if (!music_.empty()) {
@@ -97,7 +99,6 @@ bool Audio::EnsureOpen() {
     music_.clear();
     PlayMusic(loop);
   }
-  SDL_PauseAudioDevice(device_, 0);
   return true;
 }
 

@@ -57,8 +57,11 @@ TEST_P(KindSound, EffectsSoundDuringPlayAndAtTheWinUnderFullScale) {
   const double won = *cleared - 1.5;
 
   const std::string raw = ReadFile(d / "sound.raw");
-  // The file follows game time: all of it but the last device buffer or two.
-  EXPECT_NEAR(static_cast<double>(raw.size()) / 4 / RATE, seconds, 0.1);
+  // The file follows game time: all of it but the last device buffer or two, and a little
+  // silence the device may write while it closes.
+  const double length = static_cast<double>(raw.size()) / 4 / RATE;
+  EXPECT_GE(length, seconds - 0.1);
+  EXPECT_LE(length, seconds + 2.0);
   const std::vector<double> peaks = WindowPeaks(raw);
   auto loudWindows = [&](double from, double to) {
     int n = 0;

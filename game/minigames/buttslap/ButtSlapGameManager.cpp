@@ -93,6 +93,11 @@ eng::Coroutine ButtSlapGameManager::Slap() {
   if (boomEffect) boomEffect->Play();
   if (camAngle1) camAngle1->SetActive(false);
   if (playerRoot) {
+    // Out of the victim's way first (toward the street side), so she runs past him, not through.
+    eng::Tweens::MoveZ(*playerRoot, playerRoot->position().z - RUN_OFF_SIDESTEP,
+                       RUN_OFF_DURATION * 0.3f)
+        .SetEase(eng::Ease::OutQuad)
+        .SetLink(*this);
     eng::Tweens::MoveX(*playerRoot, playerRoot->position().x + RUN_OFF_DISTANCE, RUN_OFF_DURATION)
         .SetEase(eng::Ease::Linear)
         .SetLink(*this)

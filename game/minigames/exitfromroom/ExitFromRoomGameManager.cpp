@@ -74,6 +74,15 @@ void ExitFromRoomGameManager::Catch(Hunter& h, Animal& a) {
   PlayerController* p = _player.Get();
   if (p) p->RemoveAnimal(a);  // may already decide the stage (an empty line)
   a.MakeKinematic();
+  // Seen from above, a hunter would hide an animal caught at its feet: keep it in view.
+  eng::Vec3 away = a.transform().position() - h.transform().position();
+  away.y = 0.0f;
+  const float gap = glm::length(away);
+  if (gap < CAUGHT_CLEARANCE)
+    a.transform().SetPosition(h.transform().position() * eng::Vec3(1, 0, 1) +
+                              eng::Vec3(0, a.transform().position().y, 0) +
+                              (gap > 1e-4f ? away / gap : h.transform().forward()) *
+                                  CAUGHT_CLEARANCE);
   a.Sad(h.transform());
   eng::Audio::Shared().Play("alarm");
   if (p) p->IsLocking = true;
