@@ -6,6 +6,7 @@
 #include <functional>
 
 #include "AppRun.h"
+#include "engine/render/PixelImage.h"
 
 namespace mischief::apptest {
 namespace {
@@ -329,6 +330,45 @@ TEST(App, ScreenshotsRenderHeadlessFromTheFlagAndFromAScriptStep) {
   r = RunGame({"--data-dir", d / "data", "--screenshot", d / "at.png", "--at", "7"}, GL_ENV);
   ASSERT_EQ(r.code, 0) << r.err;
   EXPECT_EQ(ReadFile(d / "at.png").substr(1, 3), "PNG");
+}
+
+// A rewarded card counts down and offers its close button after 3 s while the game under it is
+// paused, and the pictures show it: the skip is pressed and shots taken 1, 3.5 and 8.5 s later.
+TEST(App, AdCardScreenshotsCountDownAndShowTheCloseButton) {
+  TempDir d;
+  WriteFile(d / "s.jsonl",
+            ACCEPT_CONSENT + "{\"at\":8,\"do\":\"press\",\"ui\":\"_SkipBtn\"}\n" +
+                "{\"at\":8,\"delay\":1,\"do\":\"screenshot\",\"file\":\"" + d / "1.png" + "\"}\n" +
+                "{\"at\":8,\"delay\":2.5,\"do\":\"screenshot\",\"file\":\"" + d / "3.5.png" +
+                "\"}\n" + "{\"at\":8,\"delay\":5,\"do\":\"screenshot\",\"file\":\"" +
+                d / "8.5.png" + "\"}\n");
+  const Result r = RunGame(
+      {"--headless", "--ad-watch", "manual", "--data-dir", d / "data", "--script", d / "s.jsonl"},
+      GL_ENV);
+  ASSERT_EQ(r.code, 0) << r.err;
+  eng::PixelImage shot[3];
+  for (int i = 0; i < 3; ++i)
+    ASSERT_TRUE(eng::LoadPng(d / (i == 0 ? "1.png" : i == 1 ? "3.5.png" : "8.5.png"), shot[i]));
+  // Pixels that changed between two shots within a box (x, y, w, h) of the 540x960 picture.
+  auto changed = [&](int a, int b, int x0, int y0, int w, int h) {
+    int n = 0;
+    for (int y = y0; y < y0 + h; ++y)
+      for (int x = x0; x < x0 + w; ++x)
+        for (int c = 0; c < 3; ++c)
+          if (std::abs(shot[a].Pixel(x, y)[c] - shot[b].Pixel(x, y)[c]) > 40) {
+            ++n;
+            break;
+          }
+    return n;
+  };
+  const int closeCorner[] = {430, 0, 110, 110}, countdown[] = {170, 390, 200, 120};
+  EXPECT_GT(changed(0, 1, closeCorner[0], closeCorner[1], closeCorner[2], closeCorner[3]), 300)
+      << "the close button appears";
+  EXPECT_EQ(changed(1, 2, closeCorner[0], closeCorner[1], closeCorner[2], closeCorner[3]), 0)
+      << "and stays";
+  EXPECT_GT(changed(0, 1, countdown[0], countdown[1], countdown[2], countdown[3]), 100)
+      << "the count goes down";
+  EXPECT_GT(changed(1, 2, countdown[0], countdown[1], countdown[2], countdown[3]), 100);
 }
 
 // Every frame of two seconds is drawn and timed: 120 frames on the fixed step, with triangles.
