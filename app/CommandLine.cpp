@@ -66,6 +66,8 @@ const char* UsageText() {
          "  --sound-file FILE    headless runs are silent; this writes their sound to FILE\n"
          "                       through SDL's disk audio driver (raw 16-bit stereo at\n"
          "                       44100 Hz, in step with game time)\n"
+         "  --no-edge-filter     draw without smoothing the 3D picture's edges (saves a\n"
+         "                       full-screen pass: several ms a frame on a software renderer)\n"
          "  --render-times       no window: draw every frame off-screen and print the\n"
          "                       frames' drawing times (median, 90th percentile, worst)\n"
          "  --config-url URL     remote configuration source (http, https or file://)\n"
@@ -154,6 +156,8 @@ Options ParseCommandLine(int argc, const char* const* argv) {
     } else if (flag == "--sound-file") {
       o.soundFile = value();
       if (o.soundFile.empty()) throw UsageError{"--sound-file: empty path"};
+    } else if (flag == "--no-edge-filter") {
+      o.edgeFilter = false;
     } else if (flag == "--render-times")
       o.renderTimes = true;
     else if (flag == "--config-url")

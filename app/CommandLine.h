@@ -25,6 +25,7 @@ struct Options {
   // --safe-area: a phone's notch and home bar stood in for, in window units.
   float safeTop = 0.0f, safeBottom = 0.0f, safeLeft = 0.0f, safeRight = 0.0f;
   std::string soundFile;     // --sound-file: a headless run's sound, through SDL's disk driver
+  bool edgeFilter = true;    // --no-edge-filter: jagged edges, for machines short of time
   bool renderTimes = false;  // draw every frame off-screen and report how long drawing took
   std::string configUrl;
   double adFill = 1.0;

@@ -218,6 +218,7 @@ int RunGame(const Options& options) {
       std::fprintf(stderr, "mischief: %s\n", error.c_str());
       return 1;
     }
+    renderer.SetEdgeFilter(options.edgeFilter);
 
     AutomationSession session(world);
     if (!options.recordFile.empty() && !session.StartRecording(options.recordFile)) {

@@ -8,7 +8,7 @@ namespace eng {
 // Smooths the jagged silhouettes of the finished 3D picture in the window, before the UI goes
 // on top: the picture is copied aside and drawn back through a filter that finds the edges by
 // contrast in brightness, works out their direction from the neighbours and blends along it
-// (flat areas are left as they are after five taps). The cheap stand-in for multisampling,
+// (flat areas are left as they are after five plain fetches). The cheap stand-in for multisampling,
 // which a software rasteriser pays for on every pixel. Make, use and release it with the GL
 // context current.
 class EdgeFilter {
@@ -27,7 +27,7 @@ class EdgeFilter {
   void Apply(int width, int height);
 
  private:
-  GLuint program_ = 0, texture_ = 0, vao_ = 0;
+  GLuint program_ = 0, texture_ = 0, fbo_ = 0, vao_ = 0;
   GLint texLoc_ = -1, texelLoc_ = -1;
   int width_ = 0, height_ = 0;
 };

@@ -62,6 +62,9 @@ void BuildOffice(Transform& r) {
                                       Palette::Shade(Palette::FLOOR_WOOD, 0.75f));
   room.transform().SetLocalEulerAngles(Vec3(0, 180, 0));
   room.transform().SetLocalPosition(Vec3(0, 0, 0.6f));
+  // More floor toward the camera: a taller phone sees further down.
+  AddPart(r, "NearFloor", Shapes::Box(Vec3(9.0f, 0.1f, 4.0f)),
+          Palette::Shade(Palette::FLOOR_WOOD, 0.75f), {Vec3(0, -0.05f, -4.9f)});
   Transform& wall = eng::GameObject::Create("WallDecor", &r).transform();
   wall.SetLocalPosition(Vec3(0, 0, 4.05f));
   // A window with sky behind it.
