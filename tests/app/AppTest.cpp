@@ -336,12 +336,12 @@ TEST(App, ScreenshotsRenderHeadlessFromTheFlagAndFromAScriptStep) {
 // paused, and the pictures show it: the skip is pressed and shots taken 1, 3.5 and 8.5 s later.
 TEST(App, AdCardScreenshotsCountDownAndShowTheCloseButton) {
   TempDir d;
+  // The pictures land beside the script.
   WriteFile(d / "s.jsonl",
             ACCEPT_CONSENT + "{\"at\":8,\"do\":\"press\",\"ui\":\"_SkipBtn\"}\n" +
-                "{\"at\":8,\"delay\":1,\"do\":\"screenshot\",\"file\":\"" + d / "1.png" + "\"}\n" +
-                "{\"at\":8,\"delay\":2.5,\"do\":\"screenshot\",\"file\":\"" + d / "3.5.png" +
-                "\"}\n" + "{\"at\":8,\"delay\":5,\"do\":\"screenshot\",\"file\":\"" +
-                d / "8.5.png" + "\"}\n");
+                "{\"at\":8,\"delay\":1,\"do\":\"screenshot\",\"file\":\"1.png\"}\n" +
+                "{\"at\":8,\"delay\":2.5,\"do\":\"screenshot\",\"file\":\"3.5.png\"}\n" +
+                "{\"at\":8,\"delay\":5,\"do\":\"screenshot\",\"file\":\"8.5.png\"}\n");
   const Result r = RunGame(
       {"--headless", "--ad-watch", "manual", "--data-dir", d / "data", "--script", d / "s.jsonl"},
       GL_ENV);

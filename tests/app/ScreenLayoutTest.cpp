@@ -90,7 +90,7 @@ TEST_P(ScreenLayout, ControlsKeepClearOfEachOtherTheBannerAndTheScreenEdges) {
   for (int q = 6 * 4; q <= 40 * 4; ++q) {
     script += "{\"at\":" + std::to_string(q * 0.25) + ",\"do\":\"dump_ui\"}\n";
     if (q == 29)
-      script += "{\"at\":7.25,\"do\":\"screenshot\",\"file\":\"" + d / "start.png" + "\"}\n";
+      script += "{\"at\":7.25,\"do\":\"screenshot\",\"file\":\"start.png\"}\n";  // by the script
   }
   WriteFile(d / "script.jsonl", script);
   const std::string size = std::to_string(shape.width) + "x" + std::to_string(shape.height);

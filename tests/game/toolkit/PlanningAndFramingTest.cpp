@@ -55,7 +55,9 @@ TEST(CameraFitWidth, AnOrthographicCamerasSizeGrowsOnANarrowScreenToKeepItsWidth
   EXPECT_FLOAT_EQ(fit.OrthographicSizeFor(9.0f / 16.0f), 4.0f);
   EXPECT_FLOAT_EQ(fit.OrthographicSizeFor(0.8f), 4.0f);  // wider: its own
   world.Frame();
-  EXPECT_NEAR(cam.orthographicSize, 4.0f * (9.0f / 16.0f) / (540.0f / 1170.0f), 1e-4f);
+  // The camera draws wider; the size it is given stays as designed, so nothing widens twice.
+  EXPECT_NEAR(cam.ViewOrthographicSize(), 4.0f * (9.0f / 16.0f) / (540.0f / 1170.0f), 1e-4f);
+  EXPECT_EQ(cam.orthographicSize, 4.0f);
   EXPECT_EQ(cam.fieldOfView, 60.0f);  // the perspective field is left alone
   eng::Screen::SetSize(540, 960);
 }
