@@ -3,11 +3,15 @@
 #include <ostream>
 
 #include "LoopFixture.h"
+#include "engine/audio/Audio.h"
 #include "game/core/CoinAnimator.h"
 #include "game/core/FailurePanelManager.h"
+#include "game/core/GameSettings.h"
 #include "game/core/RankManager.h"
+#include "game/core/Stores.h"
 #include "game/core/TotalCoinObserver.h"
 #include "game/core/TotalCoinText.h"
+#include "game/services/HapticActiveManager.h"
 
 namespace mischief::testing {
 namespace {
@@ -332,6 +336,52 @@ TEST_F(LoopFixture, RetryKeepsTheLevelAndTheSameNumber) {
   EXPECT_EQ(world.ActiveSceneName(), GAME_SCENE);
   EXPECT_EQ(Loop().levelText->text, "Level 1");
   EXPECT_EQ(ClearedLevel::Value, 0);
+}
+
+}  // namespace
+}  // namespace mischief::testing
+
+namespace mischief::testing {
+namespace {
+
+// The gear opens the settings: the game's time stands still under them, each switch flips and
+// is kept in the settings store at once and applied, and Close lets the game go on.
+TEST_F(LoopFixture, SettingsSwitchesAreKeptAppliedAndHoldTheGameWhileOpen) {
+  StartGameScene();
+  Run(1.0);
+  auto label = [&](const char* name) {
+    eng::GameObject* go = world.Find(std::string(name) + "Label");
+    return go ? go->GetComponent<eng::Text>()->text : std::string();
+  };
+  ASSERT_TRUE(Shown("SettingsButton"));
+  Tap("SettingsButton");
+  ASSERT_TRUE(Shown("SettingsCard"));
+  EXPECT_EQ(label("MusicToggle"), "Music: On");
+  const double before = world.clock.Time();
+  Run(1.0);
+  EXPECT_EQ(world.clock.Time(), before) << "the game waits under the panel";
+  Tap("MusicToggle");
+  Tap("HapticsToggle");
+  EXPECT_EQ(label("MusicToggle"), "Music: Off");
+  EXPECT_EQ(label("SoundToggle"), "Sound: On");
+  EXPECT_EQ(SettingsStore().GetInt(SaveKeys::MUSIC_ON, -1), 0);
+  EXPECT_EQ(SettingsStore().GetInt(SaveKeys::HAPTICS_ON, -1), 0);
+  EXPECT_FALSE(eng::Audio::Shared().musicOn());
+  EXPECT_TRUE(eng::Audio::Shared().effectsOn());
+  EXPECT_FALSE(HapticActiveManager::Enabled());
+  Tap("SettingsClose");
+  EXPECT_FALSE(Shown("SettingsCard"));
+  Run(1.0);
+  EXPECT_GT(world.clock.Time(), before + 0.9);
+  // Kept: a fresh start reads them back.
+  Stores::Close();
+  Stores::Open(dir);
+  eng::Audio::Shared().SetMusicOn(true);
+  GameSettings::Apply();
+  EXPECT_FALSE(eng::Audio::Shared().musicOn());
+  GameSettings::Set(GameSettings::Switch::Music, true);
+  GameSettings::Set(GameSettings::Switch::Haptics, true);
+  EXPECT_TRUE(eng::Audio::Shared().musicOn());
 }
 
 }  // namespace
