@@ -135,7 +135,7 @@ void BuildScreen(eng::GameObject& root, SmashHeadGameManager& game) {
   canvas.transform().SetParent(&root.transform(), false);
   eng::Text& hint = UiKit::CreateText("HintText", canvas, "TAP ON THE MARK!", 84.0f, UiKit::GOLD);
   hint.raycastTarget = false;
-  UiKit::Place(hint.gameObject(), Vec2(0.5f, 1.0f), Vec2(0, -330), Vec2(1000, 120));
+  UiKit::Place(hint.gameObject(), Vec2(0.5f, 1.0f), Vec2(0, -420), Vec2(1000, 120));
   game.hint = &hint.gameObject();
 
   ButtonElement& b = ButtonElement::BuildDefault("RewardButton", &canvas);
