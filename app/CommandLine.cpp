@@ -44,9 +44,15 @@ const char* UsageText() {
          "                       \"at\" (game seconds) or \"on\" (an event name, with \"delay\")\n"
          "                       and \"do\": down, move, up, tap, drag, press, dump_ui,\n"
          "                       autoplay, background, foreground, screenshot, quit\n"
+         "  --out-dir DIR        where the script's screenshot files go (default: the\n"
+         "                       script's folder); a step's file is relative to it\n"
+         "  --allow-any-path     let a --script's steps name absolute paths and ..\n"
          "  --record FILE        write this session's input as a script that replays it\n"
-         "  --replay FILE        play a recorded session back, frame for frame\n"
+         "  --replay FILE        play a recorded session back, frame for frame; its files\n"
+         "                       stay inside the output folder\n"
          "  --autoplay           the game plays itself\n"
+         "  --autoplay-lose P    share of levels it loses on purpose (or skips mid-level where\n"
+         "                       it cannot lose), taking any choice of the failure screen\n"
          "  --kind NAME          play only the catalogue's entries of that kind\n"
          "  --entry N            play catalogue entry N every level\n"
          "  --screenshot FILE    render the moment given by --at to a PNG (works headless)\n"
@@ -82,12 +88,19 @@ Options ParseCommandLine(int argc, const char* const* argv) {
       o.logFile = value();
     else if (flag == "--script")
       o.scriptFile = value();
+    else if (flag == "--out-dir") {
+      o.outDir = value();
+      if (o.outDir.empty()) throw UsageError{"--out-dir: empty path"};
+    } else if (flag == "--allow-any-path")
+      o.allowAnyPath = true;
     else if (flag == "--record")
       o.recordFile = value();
     else if (flag == "--replay")
       o.replayFile = value();
     else if (flag == "--autoplay")
       o.autoplay = true;
+    else if (flag == "--autoplay-lose")
+      o.autoplayLose = ParseNumber(flag, value(), 0.0, 1.0);
     else if (flag == "--kind")
       o.kind = value();
     else if (flag == "--entry")
@@ -119,6 +132,8 @@ Options ParseCommandLine(int argc, const char* const* argv) {
   }
   if (!o.replayFile.empty() && !o.scriptFile.empty())
     throw UsageError{"--replay and --script cannot be used together"};
+  if (o.allowAnyPath && o.scriptFile.empty())
+    throw UsageError{"--allow-any-path: only for a hand-written --script"};
   return o;
 }
 

@@ -13,9 +13,12 @@ struct Options {
   std::optional<uint64_t> seed;
   std::string logFile;  // "-" is standard output
   std::string scriptFile, recordFile, replayFile;
+  std::string outDir;         // where script screenshots go (empty: the script's folder)
+  bool allowAnyPath = false;  // a --script may name absolute paths and ".." in its steps
   bool autoplay = false;
-  std::string kind;          // play only this StageType
-  std::optional<int> entry;  // debug stage: this catalogue entry every level
+  double autoplayLose = 0.0;  // share of levels the autoplay loses or skips on purpose
+  std::string kind;           // play only this StageType
+  std::optional<int> entry;   // debug stage: this catalogue entry every level
   std::string screenshotFile;
   double screenshotAt = 0.0;
   bool renderTimes = false;  // draw every frame off-screen and report how long drawing took

@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
+#include <filesystem>
 #include <optional>
 #include <string>
 #include <thread>
@@ -103,7 +104,12 @@ void SetUpServices(const Options& options) {
 std::optional<InputScript> LoadScript(const Options& options) {
   const std::string& path = !options.replayFile.empty() ? options.replayFile : options.scriptFile;
   if (path.empty()) return std::nullopt;
-  return LoadInputScript(path);
+  InputScript script = LoadInputScript(path);
+  std::string outDir = options.outDir;
+  if (outDir.empty()) outDir = std::filesystem::path(path).parent_path().string();
+  if (outDir.empty()) outDir = ".";
+  ResolveOutputFiles(script, outDir, options.allowAnyPath && options.replayFile.empty());
+  return script;
 }
 
 int RunGame(const Options& options) {
@@ -117,8 +123,14 @@ int RunGame(const Options& options) {
   }
 
   // Where progress lives, the seed, the log: all before anything reads them.
-  if (!options.dataDir.empty()) eng::SetDataDirectoryOverride(options.dataDir);
-  Stores::Open(eng::DataDirectory());
+  if (!options.dataDir.empty()) {
+    if (std::optional<std::string> why = eng::UnusableDirectoryReason(options.dataDir)) {
+      std::fprintf(stderr, "mischief: --data-dir: %s is not a usable directory: %s\n",
+                   options.dataDir.c_str(), why->c_str());
+      return 2;
+    }
+    eng::SetDataDirectoryOverride(options.dataDir);
+  }
   if (options.seed) eng::Random::Global().Seed(*options.seed);
   if (!options.logFile.empty() && !EventLog::Get().Open(options.logFile)) {
     std::fprintf(stderr, "mischief: --log: cannot write %s\n", options.logFile.c_str());
@@ -128,6 +140,7 @@ int RunGame(const Options& options) {
     std::fprintf(stderr, "%.*s\n", static_cast<int>(line.size()), line.data());
     LogEvent("log", {{"text", std::string(line)}});
   });
+  Stores::Open(eng::DataDirectory());
 
   // Kinds load their own content (room layouts) as they register: bad files stop the start here.
   try {
@@ -187,6 +200,8 @@ int RunGame(const Options& options) {
     const bool scripted = script.has_value();
     if (script) session.SetScript(std::move(*script));
     if (options.autoplay) session.Autoplay().SetOn(true);
+    if (options.autoplayLose > 0.0)
+      session.Autoplay().SetLosing(options.autoplayLose, options.seed.value_or(1));
 
     RenderTimes renderTimes;
     int64_t framesDrawn = 0;
@@ -275,6 +290,12 @@ int RunGame(const Options& options) {
     if (!session.Finish(endReason)) {
       std::fprintf(stderr, "mischief: --record: could not write %s\n", options.recordFile.c_str());
       code = 2;
+    }
+    // A last try for what the disk refused; a run that ends with progress unsaved says so.
+    if (!Stores::Flush()) {
+      std::fprintf(stderr, "mischief: progress could not be saved in %s\n",
+                   eng::DataDirectory().c_str());
+      if (code == 0) code = 1;
     }
     LogEvent("end", {{"reason", endReason}});
   }

@@ -955,7 +955,8 @@ struct Renderer::Impl {
         out.uvs.push_back(Vec2(p.x + 0.5f, 0.5f - p.y));
       }
       // Clockwise seen from the front (-z), as the sprite quad is.
-      out.indices.insert(out.indices.end(), {base, base + 1, base + 2, base + 2, base + 1, base + 3});
+      out.indices.insert(out.indices.end(),
+                         {base, base + 1, base + 2, base + 2, base + 1, base + 3});
     }
     out.dynamic = true;
     out.RecalculateBounds();

@@ -1,5 +1,6 @@
 #include "game/core/LoopManager.h"
 
+#include <optional>
 #include <string>
 
 #include "engine/reactive/Reactive.h"
@@ -7,12 +8,14 @@
 #include "engine/scene/SaturatingInt.h"
 #include "engine/scene/World.h"
 #include "game/automation/EventLog.h"
+#include "game/core/BaseGameManager.h"
 #include "game/core/CoinAnimator.h"
 #include "game/core/FailurePanelManager.h"
 #include "game/core/ProgressValues.h"
 #include "game/core/RankManager.h"
 #include "game/core/StageManager.h"
 #include "game/core/StageSelection.h"
+#include "game/core/Stores.h"
 #include "game/core/TotalCoinObserver.h"
 #include "game/services/EventSender.h"
 #include "game/services/IAdManager.h"
@@ -25,6 +28,7 @@
 #include "engine/input/EventSystem.h"
 #include "engine/input/Input.h"
 #include "game/toolkit/DragHandler.h"
+#include "game/toolkit/RunningGame.h"
 
 namespace mischief {
 namespace {
@@ -87,6 +91,13 @@ void LoopManager::Awake() {
     return;
   }
   Singleton = this;
+  // The toolkit's behaviours (camera followers and the like) read the running mini-game's state
+  // through this source.
+  RunningGame::SetSource([]() -> std::optional<int> {
+    const BaseGameManager* game = BaseGameManager::Instance();
+    if (!game) return std::nullopt;
+    return static_cast<int>(game->gameState());
+  });
 }
 
 void LoopManager::OnDestroy() {
@@ -190,9 +201,7 @@ void LoopManager::ClearCanvasShow() {
 }
 
 void LoopManager::AutoNextScene() {
-  if (TotalCoinObserver* coins = TotalCoinObserver::Singleton.Get())
-    coins->Coin.SetValue(eng::SaturatingAdd(coins->Coin.Value(), clearCoinAmt));
-  ClearLevel();
+  ClearLevel(clearCoinAmt);
   InterstitialGate([this] { InitStage(); });
 }
 
@@ -213,9 +222,7 @@ void LoopManager::OnClickNextScene() {
   const int add = clearCoinAmt;
   auto finish = [this, add] {
     collecting_ = false;
-    if (TotalCoinObserver* c = TotalCoinObserver::Singleton.Get())
-      c->Coin.SetValue(eng::SaturatingAdd(c->Coin.Value(), add));
-    ClearLevel();
+    ClearLevel(add);
     if (_clearCoinBtn) _clearCoinBtn->interactable = true;
     InterstitialGate([this] { InitStage(); });
   };
@@ -231,14 +238,24 @@ void LoopManager::OnClickNextScene() {
   _coinAnimator->PlayAnimation(prev, eng::SaturatingAdd(prev, clearCoinAmt));
 }
 
-void LoopManager::ClearLevel() {
+void LoopManager::ClearLevel(int coins) {
   SetShown(clearCanvas, false);
   SetShown(failerCanvas, false);
   if (_rankManager) _rankManager->HideRankView();
   if (_failurePanelManager) _failurePanelManager->Hide();
-  ClearedLevel::Value = eng::SaturatingAdd(ClearedLevel::Value, 1);
-  const int count = ClearedLevel::Value;
-  LogEvent("cleared", {{"count", count}});
+  int count = 0;
+  {
+    // The pay and the count land in one write: a crash between the two would pay a level twice
+    // or count it unpaid.
+    Stores::WriteGroup together;
+    if (TotalCoinObserver* c = TotalCoinObserver::Singleton.Get(); c && coins != 0)
+      c->Coin.SetValue(eng::SaturatingAdd(c->Coin.Value(), coins));
+    ClearedLevel::Value = eng::SaturatingAdd(ClearedLevel::Value, 1);
+    count = ClearedLevel::Value;
+    Stores::AfterWrite([count](bool stored) {
+      LogEvent("cleared", {{"count", count}, {"stored", stored}});
+    });
+  }
   EventSender::PostLevelUp(count);
 }
 
@@ -266,7 +283,13 @@ void LoopManager::OnClickRetryWithAdScene() {
       *this);
 }
 
+void LoopManager::StageWon() {
+  wonSerial_ = stageSerial_;
+  SetShown(_SkipBtn, false);
+}
+
 void LoopManager::OnClickSkipScene() {
+  if (wonSerial_ == stageSerial_) return;  // the button is gone; a press already under way
   eng::Ref<LoopManager> self(this);
   ShowReward(
       [self] {
@@ -280,6 +303,11 @@ void LoopManager::OnClickNoTnx() {
 }
 
 void LoopManager::Skip() {
+  if (wonSerial_ == stageSerial_) {
+    eng::LogLine("LoopManager: ignored a skip of the won level " + std::to_string(LevelNumber()));
+    return;
+  }
+  LogEvent("skipped", {{"level", LevelNumber()}});
   ClearLevel();
   SetShown(failerCanvas, false);
   if (_failurePanelManager) _failurePanelManager->Hide();

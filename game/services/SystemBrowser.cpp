@@ -1,16 +1,12 @@
 #include "game/services/SystemBrowser.h"
 
-#include <fcntl.h>
-#include <spawn.h>
 #include <sys/wait.h>
 
 #include <cctype>
-#include <cstring>
 #include <thread>
 
 #include "engine/scene/Log.h"
-
-extern char** environ;
+#include "game/services/ChildProcess.h"
 
 namespace mischief::SystemBrowser {
 
@@ -27,17 +23,10 @@ bool StartsWithNoCase(std::string_view text, std::string_view prefix) {
 
 // Starts `xdg-open <url>` and reaps it in the background so no zombie is left behind.
 bool SpawnXdgOpen(const std::string& url) {
-  posix_spawn_file_actions_t actions;
-  posix_spawn_file_actions_init(&actions);
-  posix_spawn_file_actions_addopen(&actions, 0, "/dev/null", O_RDONLY, 0);
-  std::string program = "xdg-open";
-  std::string argument = url;
-  char* argv[] = {program.data(), argument.data(), nullptr};
-  pid_t pid = 0;
-  const int rc = posix_spawnp(&pid, "xdg-open", &actions, nullptr, argv, environ);
-  posix_spawn_file_actions_destroy(&actions);
-  if (rc != 0) {
-    eng::LogLine(std::string("Cannot start xdg-open: ") + std::strerror(rc));
+  std::string why;
+  const int pid = StartChild("xdg-open", {url}, true, &why);
+  if (pid < 0) {
+    eng::LogLine("Cannot start xdg-open: " + why);
     return false;
   }
   std::thread([pid] { waitpid(pid, nullptr, 0); }).detach();
