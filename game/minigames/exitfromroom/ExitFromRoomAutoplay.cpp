@@ -333,7 +333,7 @@ void ExitFromRoomAutoplay::Step(eng::World& world, AutoplayFinger& finger) {
                                                 : Vec2(room_->exit.x, room_->exit.z);
   if (lose_ && !room_->hunters.empty()) {
     // A little in front of where the first hunter stands and looks.
-    const HunterSpec& h = room_->hunters[0];
+    const HunterDef& h = room_->hunters[0];
     const float yaw = glm::radians(h.yaw);
     target = h.at + Vec2(std::sin(yaw), std::cos(yaw)) * std::min(0.4f, h.sightDistance * 0.5f);
   }
