@@ -31,12 +31,12 @@ constexpr float MARK_X = PRANKSTER_X - SmashHeadGameManager::MARK_OFFSET;
 constexpr float RING_RADIUS = 0.34f;
 
 // The victims, each walking its own stretch across the mark at its own pace.
-struct VictimSpec {
+struct VictimSetup {
   CharacterLook look;
   float from, to;  // the walk's ends, relative to the mark (every walk crosses it)
   float speed;     // seconds per leg
 };
-const VictimSpec VICTIMS[] = {
+const VictimSetup VICTIMS[] = {
     {{.skin = Palette::SKIN_LIGHT,
       .hair = Palette::HAIR_BROWN,
       .shirt = Palette::CLOTH_BLUE,
@@ -100,12 +100,13 @@ void BuildPrankster(eng::Transform& set, SmashHeadGameManager& game) {
 }
 
 SmashHeadVictim& BuildVictim(eng::Transform& set, int i) {
-  const VictimSpec& spec = VICTIMS[i];
+  const VictimSetup& setup = VICTIMS[i];
   const std::string n = std::to_string(i);
-  eng::Transform& p1 = Point("WalkPoint1_" + n, set, Vec3(MARK_X + spec.from, 0, 0));
-  eng::Transform& p2 = Point("WalkPoint2_" + n, set, Vec3(MARK_X + spec.to, 0, 0));
-  Character c =
-      CharacterBuilder(spec.look).Controller(SmashHeadVictimController()).Build("Victim" + n, &set);
+  eng::Transform& p1 = Point("WalkPoint1_" + n, set, Vec3(MARK_X + setup.from, 0, 0));
+  eng::Transform& p2 = Point("WalkPoint2_" + n, set, Vec3(MARK_X + setup.to, 0, 0));
+  Character c = CharacterBuilder(setup.look)
+                    .Controller(SmashHeadVictimController())
+                    .Build("Victim" + n, &set);
   // It sets off from the far end, so its first leg crosses the mark.
   c.root->transform().SetLocalPosition(p2.localPosition());
   c.root->transform().SetLocalEulerAngles(Vec3(0, -90, 0));
@@ -113,7 +114,7 @@ SmashHeadVictim& BuildVictim(eng::Transform& set, int i) {
   v.trans = &c.root->transform();
   v.walkPoint1 = &p1;
   v.walkPoint2 = &p2;
-  v.speed = spec.speed;
+  v.speed = setup.speed;
   v.anim = c.animator;
   eng::Transform& top =
       Point("VictimHead", *c.head, Vec3(0, CharacterSizes::HEAD_RADIUS * 1.85f, 0));
