@@ -283,7 +283,13 @@ void LoopManager::OnClickRetryWithAdScene() {
       *this);
 }
 
+void LoopManager::StageWon() {
+  wonSerial_ = stageSerial_;
+  SetShown(_SkipBtn, false);
+}
+
 void LoopManager::OnClickSkipScene() {
+  if (wonSerial_ == stageSerial_) return;  // the button is gone; a press already under way
   eng::Ref<LoopManager> self(this);
   ShowReward(
       [self] {
@@ -297,6 +303,10 @@ void LoopManager::OnClickNoTnx() {
 }
 
 void LoopManager::Skip() {
+  if (wonSerial_ == stageSerial_) {
+    eng::LogLine("LoopManager: ignored a skip of the won level " + std::to_string(LevelNumber()));
+    return;
+  }
   LogEvent("skipped", {{"level", LevelNumber()}});
   ClearLevel();
   SetShown(failerCanvas, false);

@@ -53,6 +53,10 @@ class LoopManager final : public eng::Component {
   void OnClickSkipScene();
   void OnClickNoTnx();
   void Skip();
+  // The running stage is won (its clear report follows after the kind's delay): the skip button
+  // goes, and a skip asked for from now on is ignored, so a won level is never counted without
+  // its coins.
+  void StageWon();
   // Opens the town (the go-to-town button).
   void OnClickGoToTown();
 
@@ -78,6 +82,7 @@ class LoopManager final : public eng::Component {
 
   uint64_t stageSerial_ = 0;
   uint64_t reportedSerial_ = 0;
+  uint64_t wonSerial_ = 0;
   bool collecting_ = false;
 };
 

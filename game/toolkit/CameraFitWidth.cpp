@@ -15,11 +15,20 @@ float CameraFitWidth::FieldOfViewFor(float aspect) const {
   return 2.0f * std::atan(halfWidth / aspect) / DEG;
 }
 
+float CameraFitWidth::OrthographicSizeFor(float aspect) const {
+  if (!(aspect > 0.0f) || aspect >= referenceAspect) return orthographicSize;
+  return orthographicSize * referenceAspect / aspect;
+}
+
 void CameraFitWidth::LateUpdate() {
   if (auto* cam = gameObject().GetComponent<eng::Camera>()) {
     const int h = eng::Screen::Height();
-    cam->fieldOfView = FieldOfViewFor(
-        h > 0 ? static_cast<float>(eng::Screen::Width()) / static_cast<float>(h) : referenceAspect);
+    const float aspect =
+        h > 0 ? static_cast<float>(eng::Screen::Width()) / static_cast<float>(h) : referenceAspect;
+    if (cam->orthographic)
+      cam->orthographicSize = OrthographicSizeFor(aspect);
+    else
+      cam->fieldOfView = FieldOfViewFor(aspect);
   }
 }
 

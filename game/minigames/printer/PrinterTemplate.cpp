@@ -179,7 +179,7 @@ InkTube& BuildTube(Transform& rack, int i, float x) {
 
   // The hose between them.
   eng::GameObject& hoseObject = eng::GameObject::Create("Hose", &t);
-  auto& hose = hoseObject.AddComponent<InkHose>();
+  auto& hose = hoseObject.AddComponent<Hose>();
   hose.from = &outlet.transform();
   hose.to = &end.transform();
   hose.radius = 0.032f;

@@ -186,6 +186,7 @@ TEST_F(StageCatalogueTest, ErrorsNameTheFileTheEntryAndTheField) {
   const std::vector<Case> cases = {
       {"missing catalogue", {}, CAT, -1, "", "not found"},
       {"not JSON", {{CAT, R"({"stages": [)"}}, CAT, -1, "", "not valid JSON"},
+      {"a number too large", {{CAT, R"({"stages": [8e6666]})"}}, CAT, -1, "", "number out of range"},
       {"not an object", {{CAT, "[]"}}, CAT, -1, "", "expected an object"},
       {"a number JSON cannot hold",
        {{CAT, stagesInline(R"({"type": "Pipe", "dataSet": {"TargetIndex": 1e400}})")}},

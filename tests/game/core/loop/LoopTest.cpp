@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <ostream>
+
 #include "LoopFixture.h"
 #include "game/core/CoinAnimator.h"
 #include "game/core/FailurePanelManager.h"
@@ -35,11 +37,39 @@ TEST_F(LoopFixture, FreshInstallShowsLevelOneAndTheFirstClearCountsPaysAndOffers
   EXPECT_EQ(Loop().levelText->text, "Level 2");
 }
 
+// From the moment a stage is won the skip button is gone, and a skip that was already under way
+// (its rewarded video playing) counts nothing: the level is counted once, with its coins.
+TEST_F(LoopFixture, AWonStageCannotBeSkipped) {
+  Config().InterstitialFirstShow.Value = 100;
+  StartGameScene();
+  Run(1.1);
+  EXPECT_TRUE(Shown("_SkipBtn"));
+  Game().Win(2.0f);
+  EXPECT_FALSE(Shown("_SkipBtn"));
+  Loop().OnClickSkipScene();
+  Loop().Skip();
+  Run(0.5);
+  EXPECT_EQ(ClearedLevel::Value, 0);
+  EXPECT_EQ(Count("level_start"), 1);
+  Run(1.6);
+  ASSERT_GT(TimeOf("clear_shown"), 0);
+  Run(7.0);
+  EXPECT_EQ(ClearedLevel::Value, 1);
+  EXPECT_EQ(TotalCoinObserver::Singleton->Coin.Value(), 50);
+  // The next level offers the skip again.
+  EXPECT_EQ(Loop().levelText->text, "Level 2");
+  EXPECT_TRUE(Shown("_SkipBtn"));
+}
+
 struct ClearTiming {
   bool rankView;
   double rankAt;  // seconds after the clear screen; < 0: never shown
   double nextAt;
 };
+// Test output names the case, not its bytes.
+void PrintTo(const ClearTiming& c, std::ostream* os) {
+  *os << "rank view " << (c.rankView ? "on" : "off");
+}
 
 class ClearTimingTest : public LoopFixture, public ::testing::WithParamInterface<ClearTiming> {};
 

@@ -4,6 +4,7 @@
 
 #include <filesystem>
 #include <functional>
+#include <ostream>
 #include <set>
 #include <string>
 
@@ -31,13 +32,31 @@ TEST(RoomLayout, ShippedRoomsLoadAndTogetherUseEveryElement) {
     walls |= !r.walls.empty(), doors |= !r.doors.empty(), cages |= !r.cages.empty();
     pushers |= !r.pushers.empty(), pitfalls |= !r.pitfalls.empty();
     currents |= !r.currents.empty(), shrinks |= !r.shrinks.empty();
-    for (const HunterSpec& h : r.hunters) {
+    for (const HunterDef& h : r.hunters) {
       still |= h.patrol.empty();
       for (const PatrolStep& s : h.patrol) (s.type == MoveType::WalkTo ? walks : turns) = true;
     }
   }
   EXPECT_TRUE(walls && doors && cages && pushers && pitfalls && currents && shrinks);
   EXPECT_TRUE(turns && walks && still);
+  LevelLayouts::Clear();
+}
+
+// The rooms are played in file order and ask more of the player as they go: each has at least as
+// many hunters, cages, doors, switches, currents and pickups as the one before, the last the most.
+TEST(RoomLayout, ShippedRoomsAskMoreAsTheyGo) {
+  LevelLayouts::Clear();
+  const std::vector<std::string> names =
+      LevelLayouts::LoadFolder<RoomLayout>(StageType::ExitFromRoom, ROOMS);
+  std::vector<size_t> asks;
+  for (const std::string& n : names) {
+    const RoomLayout& r = *LevelLayouts::Find<RoomLayout>(n);
+    asks.push_back(r.hunters.size() + r.cages.size() + r.doors.size() + r.pushers.size() +
+                   r.pitfalls.size() + r.currents.size() + r.shrinks.size());
+  }
+  ASSERT_GE(asks.size(), 6u);
+  for (size_t i = 1; i < asks.size(); ++i) EXPECT_GE(asks[i], asks[i - 1]) << names[i];
+  EXPECT_GT(asks.back(), asks[asks.size() - 2]);
   LevelLayouts::Clear();
 }
 
@@ -57,6 +76,10 @@ struct BadRoom {
   std::string json;
   std::string field;  // named in the error
 };
+// Test output names the case, not its bytes.
+void PrintTo(const BadRoom& c, std::ostream* os) {
+  *os << c.what;
+}
 
 const std::string HEAD = R"("size": [2, 3], "line": {"at": [0, -1], "animals": ["Dog"]})";
 
@@ -77,7 +100,8 @@ TEST_P(RoomLayoutErrors, NameTheFileAndTheField) {
 INSTANTIATE_TEST_SUITE_P(
     Cases, RoomLayoutErrors,
     ::testing::Values(
-        BadRoom{"not json", "{", ""}, BadRoom{"no exit", "{" + HEAD + "}", "exit"},
+        BadRoom{"not json", "{", ""}, BadRoom{"a number too large", "8e6666", ""},
+        BadRoom{"no exit", "{" + HEAD + "}", "exit"},
         BadRoom{"unknown field", "{" + HEAD + R"(, "exit": [0, 1.5, 0.5, 0.3], "lava": 1})",
                 "lava"},
         BadRoom{"no animals", R"({"size": [2, 3], "line": {"at": [0, -1], "animals": []},
