@@ -10,6 +10,9 @@ if(NOT EMSCRIPTEN)
     check_linker_flag(CXX "-fuse-ld=lld" MISCHIEF_HAS_LLD)
     if(MISCHIEF_HAS_LLD)
       add_link_options(-fuse-ld=lld)
+      # The programs' debug information compressed: a debug build's test programs take a third
+      # of the disk (gdb and the sanitizers read it as it is).
+      add_link_options(-Wl,--compress-debug-sections=zlib)
     endif()
   endif()
 endif()
