@@ -108,9 +108,9 @@ CameraControl& Rig(eng::Transform& parent) {
   eng::GameObject& go = eng::GameObject::Create("ThrowCamera", &parent);
   std::vector<CameraControl::CameraSet> views = {
       // 0: the opening and the menu: the thrower crouched, the victim beyond.
-      CameraControl::ViewAt(Vec3(1.3f, 1.9f, -2.4f), Vec3(0.0f, 1.0f, 2.6f), 2.0f),
+      CameraControl::ViewAt(Vec3(1.4f, 2.5f, -3.3f), Vec3(0.0f, 0.9f, 3.0f), 2.0f),
       // 1: aiming, from behind the thrower down the throw.
-      CameraControl::ViewAt(Vec3(0.5f, 2.4f, -2.3f), Vec3(0.0f, 0.5f, 4.6f), 2.0f),
+      CameraControl::ViewAt(Vec3(0.7f, 2.9f, -3.0f), Vec3(0.0f, 0.5f, 4.8f), 2.0f),
       // 2: the thrower, turned toward the camera, dancing or slumped.
       CameraControl::ViewAt(Vec3(0.2f, 1.4f, -2.2f), Vec3(0.0f, 0.7f, 0.0f), 2.0f),
       // 3: the victim's face, relative to the victim (who turns toward the thrower).
@@ -142,7 +142,7 @@ void TutorialCanvas(eng::GameObject& root, ThrowGameManager& game, eng::Camera& 
   eng::Text& text =
       UiKit::CreateText("SwipeHint", canvas, "Swipe up to throw!", 80.0f, UiKit::GOLD);
   text.raycastTarget = false;
-  UiKit::Place(text.gameObject(), Vec2(0.5f, 0.0f), Vec2(0.0f, 620.0f), Vec2(900.0f, 140.0f));
+  UiKit::Place(text.gameObject(), Vec2(0.5f, 1.0f), Vec2(0.0f, -580.0f), Vec2(900.0f, 140.0f));
   eng::Tweens::Scale(text.transform(), 1.08f, 0.5f).SetLoops(-1, eng::LoopType::Yoyo);
   eng::GameObject& area = UiKit::CreateFullScreen("HintArea", canvas);
   FingerHint& hint = FingerHint::Create(area, cam);

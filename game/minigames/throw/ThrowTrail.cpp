@@ -113,6 +113,9 @@ bool ThrowTrail::Throw(const eng::Vec3& target) {
     // Out of the hand: the body flies on its own.
     t.SetParent(transform().parent(), true);
     rigid->SetKinematic(false);
+    // The body turns dynamic at the next sync; make it now, so the launch is not lost with the
+    // kinematic body.
+    eng::PhysicsWorld::Get().SyncTransforms();
     ThrowBug* bug = throwObj->GetComponent<ThrowBug>();
     const eng::Vec3 p = t.position();
     const float dz = target.z - p.z;
