@@ -216,5 +216,206 @@ TEST_F(ThrowGame, ReleasedOnGreenItHitsTheVictimPanicsTheInsectReachesTheFaceAnd
   EXPECT_EQ(Count("fail_shown"), 0);
 }
 
+TEST_F(ThrowGame, ThreeLivesStandOneStepApartAroundTheIconsPlaceAndAreUsedRightToLeft) {
+  StartWith();
+  StartPlaying();
+  const auto& lifes = Game().lifes;
+  ASSERT_EQ(lifes.size(), 3u);
+  // A step is the icon's 120 wide plus the 100 of space between icons.
+  const float x0 = lifes[0]->gameObject().GetComponent<eng::RectTransform>()->anchoredPosition.x;
+  const float x1 = lifes[1]->gameObject().GetComponent<eng::RectTransform>()->anchoredPosition.x;
+  const float x2 = lifes[2]->gameObject().GetComponent<eng::RectTransform>()->anchoredPosition.x;
+  EXPECT_FLOAT_EQ(x0, 220.0f);
+  EXPECT_FLOAT_EQ(x1, 0.0f);
+  EXPECT_FLOAT_EQ(x2, -220.0f);
+  for (const auto& l : lifes) EXPECT_FALSE(l->Used());
+}
+
+TEST_F(ThrowGame, AnInsectInTheHandThatMeetsTheVictimIsNotJudged) {
+  StartWith();
+  UntilAiming();
+  // The victim walks right through the hand: nothing is thrown, nothing is decided.
+  ThrowTarget& v = *Game().target;
+  v.StopAllCoroutines();
+  v.transform().SetPosition(Game().bug->transform().position() - Vec3(0.0f, 0.8f, 0.0f));
+  RunFor(1.0);
+  EXPECT_FALSE(Game().bug->Stick);
+  EXPECT_EQ(Game().mode, State::game);
+  EXPECT_EQ(Game().Life, 3);
+  EXPECT_EQ(StateAt("Win"), -1.0);
+}
+
+TEST_F(ThrowGame, AThrowReleasedOnWhiteIsAMissEvenWhenItMeetsTheVictim) {
+  StartWith();
+  UntilAiming();
+  HoldVictimAt(3.0f);  // well off the straight throw
+  Swipe(Vec2(0.0f, 160.0f));
+  EXPECT_FALSE(Game().bGameClear);
+  ThrowBug& thrown = *Game().bug;
+  EXPECT_TRUE(thrown.thrown);
+  EXPECT_FALSE(thrown.stickTarget);
+  // Then the victim steps into the flight.
+  ThrowTarget& v = *Game().target;
+  Frame();
+  Vec3 p = thrown.transform().position();
+  v.transform().SetPosition(Vec3(p.x, 0.0f, p.z + 0.4f));
+  UntilJudged(3);
+  EXPECT_TRUE(thrown.Stick);
+  EXPECT_EQ(Game().Life, 2);
+  EXPECT_EQ(StateAt("Win"), -1.0);
+  EXPECT_FALSE(v.anim->GetBool("Panic"));
+}
+
+TEST_F(ThrowGame, AnInsectThatFallsOutOfTheWorldCountsAsLanded) {
+  StartWith();
+  UntilAiming();
+  Swipe(Vec2(0.0f, 40.0f));
+  ThrowBug& thrown = *Game().bug;
+  // Past the edge of the ground: below -2 it is a miss, not a wait for ever.
+  thrown.transform().SetPosition(Vec3(0.0f, -2.5f, 3.0f));
+  UntilJudged(3);
+  EXPECT_TRUE(thrown.Stick);
+  EXPECT_EQ(Game().Life, 2);
+}
+
+TEST_F(ThrowGame, AThrowBeforeTheGameIsJudgedOnceTheGameStarts) {
+  StartWith();
+  StartPlaying();
+  ASSERT_EQ(Game().mode, State::start);
+  Swipe(Vec2(0.0f, 20.0f));
+  ASSERT_TRUE(RunUntil([this] { return Game().bug->Stick; }, 2.0));
+  EXPECT_EQ(Game().mode, State::start);
+  EXPECT_EQ(Game().Life, 3);
+  ASSERT_TRUE(RunUntil([this] { return Game().mode == State::game; }, 3.0));
+  Frame();
+  EXPECT_EQ(Game().Life, 2);
+}
+
+TEST_F(ThrowGame, TheVictimFacesEachWalkPointFromWhereItStands) {
+  StartWith();
+  StartPlaying();
+  ThrowTarget& v = *Game().target;
+  EXPECT_TRUE(v.anim->GetBool("IdleWalk"));
+  // A leg of 2 s to the first point (-1.8, 0, 5.4), then a turn of 0.3 s toward the second.
+  RunFor(2.0 + 0.3 + 0.1);
+  const Vec3 f = v.transform().forward();
+  EXPECT_NEAR(f.x, 1.0f, 1e-3f);
+  EXPECT_NEAR(f.z, 0.0f, 1e-3f);
+  EXPECT_NEAR(v.transform().position().x, -1.8f, 0.2f);  // just off on the way back
+}
+
+TEST_F(ThrowGame, ChoosingAnotherInsectPutsItInTheHand) {
+  StartWith();
+  StartPlaying();
+  ThrowGameManager& g = Game();
+  g.gameUI->OnItemSelected.OnNext(eng::Ref<SelectableElement>(g.throwItems[1].Get()));
+  EXPECT_EQ(g.bug.Get(), g.throwItems[1].Get());
+  EXPECT_FALSE(g.throwItems[0]->gameObject().activeSelf());
+  EXPECT_TRUE(g.throwItems[1]->gameObject().activeSelf());
+  EXPECT_EQ(g.bugTrail->throwObj.Get(), &g.throwItems[1]->gameObject());
+  // The dots are not made again.
+  EXPECT_EQ(g.bugTrail->dummySphereList.size(), 30u);
+}
+
+TEST_F(ThrowGame, AVictimLevelWithTheHandIsThrownAtTheAimNotDividedByZero) {
+  StartWith();
+  StartPlaying();
+  ThrowTrail& trail = *Game().bugTrail;
+  ThrowBug& bug = *Game().bug;
+  trail.beforeHitTarget = true;
+  trail.v0 = Vec3(0.5f, 4.0f, 5.0f);
+  EXPECT_TRUE(trail.Throw(bug.transform().position() + Vec3(1.0f, 0.0f, 0.0f)));
+  const Vec3 v = bug.gameObject().GetComponent<eng::Rigidbody>()->velocity();
+  EXPECT_TRUE(std::isfinite(v.x) && std::isfinite(v.y) && std::isfinite(v.z));
+  EXPECT_NEAR(glm::length(v - Vec3(0.5f, 4.0f, 5.0f)), 0.0f, 1e-4f);
+  EXPECT_TRUE(bug.stickTarget);
+}
+
+class ThrowBonus : public ThrowGame {
+ protected:
+  void StartBonus(int entries = 1) {
+    StartWith(entries, [](RemoteConfigDataStore& c) { c.BonusStageON.Value = true; });
+  }
+  void StartWith(int count, const Configure& configure) {
+    KindFixture::StartWith(std::vector<StageData>(size_t(count), Entry()), configure);
+  }
+};
+
+TEST_F(ThrowBonus, TheOfferComesFirstAndHoldsTheGameBack) {
+  StartBonus();
+  ThrowGameManager& g = Game();
+  EXPECT_TRUE(g._bonusCanvas->activeSelf());
+  EXPECT_FALSE(g.gameCanvas->activeSelf());
+  EXPECT_FALSE(g.gameUI->buttonRoot->activeSelf());
+  EXPECT_FALSE(LoopManager::Singleton->_SkipBtn->activeSelf());
+  EXPECT_FALSE(g.duringThrow);
+  RunFor(3.0);
+  EXPECT_EQ(Game().mode, State::start);
+  // A swipe behind the offer throws nothing.
+  Swipe(Vec2(0.0f, 100.0f));
+  EXPECT_FALSE(Game().bug->thrown);
+}
+
+TEST_F(ThrowBonus, WatchingTheVideoStartsTheGameWithItsMenu) {
+  StartBonus();
+  RunFor(1.0);
+  world.System<eng::UiSystem>().UpdateLayout();
+  TapUi(Game()._bonusAdBtn->gameObject());
+  ASSERT_TRUE(RunUntil([this] { return Game().mode == State::game; }, 20.0));
+  ThrowGameManager& g = Game();
+  EXPECT_FALSE(g._bonusCanvas->activeSelf());
+  EXPECT_TRUE(g.gameCanvas->activeSelf());
+  EXPECT_TRUE(g.gameUI->buttonRoot->activeSelf());
+  EXPECT_TRUE(g.duringThrow);
+  EXPECT_TRUE(LoopManager::Singleton->_SkipBtn->activeSelf());
+}
+
+TEST_F(ThrowBonus, DecliningSkipsTheLevelAndCountsIt) {
+  StartBonus(2);
+  RunFor(1.0);
+  const int before = ClearedLevel::Value;
+  world.System<eng::UiSystem>().UpdateLayout();
+  TapUi(Game()._bonusNoTnxBtn->gameObject());
+  RunFor(0.5);
+  EXPECT_EQ(int(ClearedLevel::Value), before + 1);
+  EXPECT_EQ(Count("skipped"), 1);
+  EXPECT_EQ(Count("level_start"), 2);
+}
+
+TEST(ThrowCatalogue, AnUnknownSceneryOrVictimStopsTheLoadAndTheShippedSixUseThemAll) {
+  struct Case {
+    ThrowDataSet set;
+    const char* field;
+  };
+  for (const Case& c :
+       {Case{{{"Throw/Stages/Moon"}, 0}, "dataSet.stage"}, Case{{{""}, 1}, "dataSet.stage"},
+        Case{{{STAGE_PATHS[1]}, 3}, "dataSet.TargetIndex"},
+        Case{{{STAGE_PATHS[2]}, -1}, "dataSet.TargetIndex"}}) {
+    try {
+      c.set.Check(Where{"catalogue.json", 4, "dataSet"});
+      ADD_FAILURE() << c.field << " accepted";
+    } catch (const DataError& e) {
+      EXPECT_EQ(e.field, c.field);
+      EXPECT_EQ(e.entry, 4);
+    }
+  }
+  RegisterAllKinds();
+  const StageCatalogue cat =
+      LoadStageCatalogue(std::string(MISCHIEF_SOURCE_DIR) + "/assets/catalogue.json");
+  std::set<int> victims;
+  std::set<std::string> sceneries;
+  int n = 0;
+  for (const StageData& s : cat.stages) {
+    if (s._type != StageType::Throw) continue;
+    ++n;
+    const auto& d = s.DataSet<ThrowDataSet>();
+    victims.insert(d.TargetIndex);
+    sceneries.insert(d.stage.path);
+  }
+  EXPECT_EQ(n, 6);
+  EXPECT_EQ(victims.size(), 3u);
+  EXPECT_EQ(sceneries.size(), 3u);
+}
+
 }  // namespace
 }  // namespace mischief::throwprank
