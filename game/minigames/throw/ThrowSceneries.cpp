@@ -93,8 +93,8 @@ eng::GameObject& Beach() {
 eng::GameObject& Street() {
   eng::Transform& r = Ground("Street", Color(0.36f, 0.37f, 0.40f, 1.0f));
   // The thrower behind a parked car's line; the victims walk the far pavement before shops.
-  AddPart(r, "Pavement", Shapes::Box(Vec3(GROUND_SIZE, 0.1f, 3.0f)), Palette::FLOOR_TILE,
-          {Vec3(0, -0.03f, 5.6f)});
+  AddPart(r, "Pavement", Shapes::Box(Vec3(GROUND_SIZE, 0.1f, 3.0f)),
+          Color(0.78f, 0.62f, 0.52f, 1.0f), {Vec3(0, -0.045f, 5.6f)});
   for (int i = -6; i <= 6; ++i)
     AddPart(r, "Stripe", Shapes::Box(Vec3(0.9f, 0.01f, 0.14f)), Palette::CLOTH_WHITE,
             {Vec3(2.0f * static_cast<float>(i), 0.005f, 2.4f)});

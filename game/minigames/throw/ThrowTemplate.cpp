@@ -30,6 +30,7 @@ constexpr const char* DOT_PATH = "Throw/Dot";
 constexpr const char* LIFE_PATH = "Throw/LifeIcon";
 constexpr float LIFE_SIZE = 120.0f;
 const Color MARK_WHITE{1.0f, 1.0f, 1.0f, 1.0f};
+const Color MARK_LANDING{1.0f, 0.55f, 0.1f, 1.0f};
 const Color MARK_GREEN{0.1f, 0.95f, 0.2f, 1.0f};
 
 eng::Transform& Point(const std::string& name, eng::Transform& parent, Vec3 at) {
@@ -40,7 +41,7 @@ eng::Transform& Point(const std::string& name, eng::Transform& parent, Vec3 at) 
 
 eng::GameObject& Dot() {
   eng::GameObject& go = eng::GameObject::Create("Dot");
-  AddPart(go.transform(), "Ball", Shapes::Sphere(0.045f, 10, 6),
+  AddPart(go.transform(), "Ball", Shapes::Sphere(0.065f, 10, 6),
           ContentMaterials::Unlit(MARK_WHITE));
   return go;
 }
@@ -74,9 +75,9 @@ eng::GameObject& LifeIcon() {
 eng::GameObject& Mark(eng::Transform& parent, const char* name, float radius, const Color& c) {
   eng::GameObject& go = eng::GameObject::Create(name, &parent);
   AddPart(go.transform(), "Ring", Shapes::Torus(radius, 0.035f, 24, 6), ContentMaterials::Unlit(c),
-          {Vec3(0), Vec3(0), Vec3(1.0f, 0.3f, 1.0f)});
-  AddPart(go.transform(), "Centre", Shapes::Cylinder(radius * 0.25f, 0.01f, 14),
-          ContentMaterials::Unlit(c));
+          {Vec3(0, 0.01f, 0), Vec3(0), Vec3(1.0f, 0.3f, 1.0f)});
+  AddPart(go.transform(), "Centre", Shapes::Cylinder(radius * 0.3f, 0.01f, 14),
+          ContentMaterials::Unlit(c), {Vec3(0, 0.01f, 0)});
   go.SetActive(false);
   return go;
 }
@@ -210,7 +211,7 @@ eng::GameObject& BuildThrowTemplate() {
   trail.v0 = Vec3(0.0f, ThrowGameManager::BASE_UP, LAUNCH_Z);
   trail.dummyCount = 30;
   trail.secInterval = 0.05f;
-  trail.rightView = &Mark(r, "LandingMark", 0.3f, MARK_WHITE);
+  trail.rightView = &Mark(r, "LandingMark", 0.3f, MARK_LANDING);
   trail.rightViewTarget = &Mark(r, "TargetMark", 0.45f, MARK_GREEN);
   game.bugTrail = &trail;
   for (Insect insect : {Insect::Cockroach, Insect::Spider, Insect::Ladybird}) {
