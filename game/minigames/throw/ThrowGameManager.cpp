@@ -88,6 +88,11 @@ void ThrowGameManager::Init(const ThrowDataSet& dataSet) {
     dragHandler->OnTouchEnd().Subscribe([this](const eng::Vec3&) { OnTouchEnd(); }).AddTo(*this);
   }
   AttachBonusButtons();
+  StartCoroutine(Opening(bonus));
+}
+
+eng::Coroutine ThrowGameManager::Opening(bool bonus) {
+  co_await eng::Wait(OPENING_SECONDS);
   SetGameState(GameState::Playing);
   SetPhase(bonus ? "Bonus" : "Choose");
 }

@@ -25,12 +25,13 @@ namespace mischief::throwprank {
 // loses. With the remote BonusStageON the stage first offers itself behind a rewarded video
 // (watch it to play; decline to skip the level).
 //
-// Playing from Init (mode start: menu, tutorial; mode game 2 s later or once the bonus video is
-// watched) -> Win (mode gameClear, reported 3 s later) or GameOver (mode gameOver, 0.5 s).
+// Playing 0.5 s after Init (mode start: menu, tutorial; mode game 2 s later or once the bonus video
+// is watched) -> Win (mode gameClear, reported 3 s later) or GameOver (mode gameOver, 0.5 s).
 class ThrowGameManager final : public BaseGameManager {
  public:
   enum class State { start = 0, game = 1, gameClear = 2, gameOver = 3 };
 
+  static constexpr float OPENING_SECONDS = 0.5f;  // before the first touch counts
   static constexpr float START_DELAY = 2.0f;
   static constexpr float SWIPE_SCALE = 0.01f;  // launch speed per reference unit of swipe
   static constexpr float BASE_UP = 3.0f;       // vertical launch speed of a swipe of nothing
@@ -84,6 +85,7 @@ class ThrowGameManager final : public BaseGameManager {
   void Update() override;
 
  private:
+  eng::Coroutine Opening(bool bonus);
   void PlaceLives();
   void AttachBonusButtons();
   void OnTouchStart(const eng::Vec3& p);

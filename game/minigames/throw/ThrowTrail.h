@@ -18,7 +18,8 @@ class ThrowTrail final : public eng::Component {
   static constexpr eng::Color ON_TARGET{0.0f, 1.0f, 0.0f, 1.0f};
   static constexpr eng::Color OFF_TARGET{1.0f, 1.0f, 1.0f, 1.0f};
   static constexpr float MARK_HEIGHT = 0.01f;
-  static constexpr float DOT_RADIUS = 0.03f; // smaller than a drawn dot: the arc meets what its middle meets  // what the preview sweeps
+  static constexpr float DOT_RADIUS = 0.03f;  // smaller than a drawn dot: the arc meets what its
+                                              // middle meets  // what the preview sweeps
   static constexpr float TARGET_UP = 3.5f;    // vertical launch speed of a throw on target
 
   eng::Template dummyObjPref;  // one dot

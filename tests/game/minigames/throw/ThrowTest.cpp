@@ -293,11 +293,10 @@ TEST_F(ThrowGame, AThrowBeforeTheGameIsJudgedOnceTheGameStarts) {
 
 TEST_F(ThrowGame, TheVictimFacesEachWalkPointFromWhereItStands) {
   StartWith();
-  StartPlaying();
   ThrowTarget& v = *Game().target;
   EXPECT_TRUE(v.anim->GetBool("IdleWalk"));
   // A leg of 2 s to the first point (-1.8, 0, 5.4), then a turn of 0.3 s toward the second.
-  RunFor(2.0 + 0.3 + 0.1);
+  RunUntil(2.0 + 0.3 + 0.1);  // from the stage's creation
   const Vec3 f = v.transform().forward();
   EXPECT_NEAR(f.x, 1.0f, 1e-3f);
   EXPECT_NEAR(f.z, 0.0f, 1e-3f);
