@@ -70,9 +70,9 @@ void ThrowGameManager::Init(const ThrowDataSet& dataSet) {
   if (gameUI) bonus ? gameUI->Hide() : gameUI->Show();
   ShowSkip(!bonus);
   if (!bonus) Invoke("StartGame", START_DELAY);
-  // 6.
+  // 6. (Behind the bonus offer the swipe hint waits for the game.)
   bTutorialOn = true;
-  Show(tutorialCanvas, true);
+  Show(tutorialCanvas, !bonus);
   // 7.
   PlaceLives();
   // 8.
@@ -131,6 +131,7 @@ void ThrowGameManager::AttachBonusButtons() {
           Show(_bonusCanvas, false);
           Show(gameCanvas, true);
           if (gameUI) gameUI->Show();
+          if (bTutorialOn) Show(tutorialCanvas, true);
           duringThrow = true;
           ShowSkip(true);
           // Watching the video starts the game (the offer held it back).

@@ -167,13 +167,13 @@ void BonusCanvas(eng::GameObject& root, ThrowGameManager& game) {
   eng::Image& dim = UiKit::CreatePanel("Dim", canvas, Color(0.05f, 0.06f, 0.12f, 0.6f), 0.0f);
   dim.gameObject().GetComponent<eng::RectTransform>()->FillScreen();
   eng::Image& panel = UiKit::CreatePanel("Panel", canvas, UiKit::PANEL_DARK);
-  UiKit::Place(panel.gameObject(), Vec2(0.5f), Vec2(0.0f, 40.0f), Vec2(900.0f, 900.0f));
+  UiKit::Place(panel.gameObject(), Vec2(0.5f), Vec2(0.0f, 40.0f), Vec2(900.0f, 960.0f));
   eng::Text& title =
-      UiKit::CreateText("BonusTitle", panel.gameObject(), "BONUS STAGE!", 110.0f, UiKit::GOLD);
-  UiKit::Place(title.gameObject(), Vec2(0.5f, 1.0f), Vec2(0.0f, -130.0f), Vec2(860.0f, 150.0f));
+      UiKit::CreateText("BonusTitle", panel.gameObject(), "BONUS STAGE!", 86.0f, UiKit::GOLD);
+  UiKit::Place(title.gameObject(), Vec2(0.5f, 1.0f), Vec2(0.0f, -120.0f), Vec2(860.0f, 130.0f));
   eng::Text& line =
-      UiKit::CreateText("BonusLine", panel.gameObject(), "Watch a video to play this stage", 52.0f);
-  UiKit::Place(line.gameObject(), Vec2(0.5f, 1.0f), Vec2(0.0f, -280.0f), Vec2(860.0f, 120.0f));
+      UiKit::CreateText("BonusLine", panel.gameObject(), "Watch a video to play this stage", 50.0f);
+  UiKit::Place(line.gameObject(), Vec2(0.5f, 1.0f), Vec2(0.0f, -290.0f), Vec2(820.0f, 150.0f));
   ButtonElement& play = BonusButton(panel.gameObject(), "_bonusAdBtn", "PLAY", UiKit::BUTTON_GREEN,
                                     Vec2(0.0f, -60.0f));
   UiKit::AddRewardMark(*play.button);

@@ -348,6 +348,7 @@ TEST_F(ThrowBonus, TheOfferComesFirstAndHoldsTheGameBack) {
   EXPECT_FALSE(g.gameUI->buttonRoot->activeSelf());
   EXPECT_FALSE(LoopManager::Singleton->_SkipBtn->activeSelf());
   EXPECT_FALSE(g.duringThrow);
+  EXPECT_FALSE(g.tutorialCanvas->activeSelf());
   RunFor(3.0);
   EXPECT_EQ(Game().mode, State::start);
   // A swipe behind the offer throws nothing.
@@ -366,6 +367,7 @@ TEST_F(ThrowBonus, WatchingTheVideoStartsTheGameWithItsMenu) {
   EXPECT_TRUE(g.gameCanvas->activeSelf());
   EXPECT_TRUE(g.gameUI->buttonRoot->activeSelf());
   EXPECT_TRUE(g.duringThrow);
+  EXPECT_TRUE(g.tutorialCanvas->activeSelf());
   EXPECT_TRUE(LoopManager::Singleton->_SkipBtn->activeSelf());
 }
 
