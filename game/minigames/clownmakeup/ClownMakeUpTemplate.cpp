@@ -35,8 +35,8 @@ using eng::Vec3;
 namespace S2 = Shapes2D;
 
 constexpr float SEAT_HEIGHT = 0.42f;
-constexpr float CAM_DISTANCE = 0.78f;
-constexpr float BOARD_SHARE = 0.8f;  // the board spans this share of the head's width
+constexpr float CAM_DISTANCE = 5.2f;  // head radii from the face's centre
+constexpr float BOARD_SHARE = 0.8f;   // the board spans this share of the head's width
 constexpr int GUIDE_DOTS = 28;
 const Color CLOWN_WHITE{0.98f, 0.98f, 1.0f, 1.0f};
 const Color GUIDE_COLOUR{1.0f, 0.85f, 0.1f, 1.0f};
@@ -48,6 +48,11 @@ const CharacterLook VICTIM{.skin = Palette::SKIN_TAN,
                            .shirt = Palette::CLOTH_BLUE,
                            .pants = Palette::CLOTH_DENIM,
                            .hairStyle = HairStyle::Short};
+
+// The head's radius in the world (its sphere may be scaled).
+float HeadRadius(const HeadPaintLayer& face) {
+  return glm::length(face.PointAt(Vec2(0.5f)) - face.Centre());
+}
 
 struct NoseLook {
   const char* name;
@@ -118,7 +123,7 @@ ClownFace& BuildVictim(eng::Transform& parent) {
 
   // The probe board: a square across the face at the head's centre, upright and square to the
   // world's forward axis, its texture coordinates running over the face.
-  const float half = BOARD_SHARE * paint.radius;
+  const float half = BOARD_SHARE * HeadRadius(paint);
   eng::GameObject& board = eng::GameObject::Create("FaceBoard", ch.head.Get());
   board.transform().SetPosition(paint.Centre());
   board.transform().SetRotation(Quat(1.0f, 0.0f, 0.0f, 0.0f));
@@ -133,11 +138,11 @@ ClownFace& BuildVictim(eng::Transform& parent) {
   return face;
 }
 
-eng::Camera& BuildCamera(eng::Transform& root, const Vec3& look) {
+eng::Camera& BuildCamera(eng::Transform& root, const Vec3& look, float headRadius) {
   eng::GameObject& go = eng::GameObject::Create("ClownMakeUpCamera", &root);
-  const Vec3 at = look + Vec3(0.0f, 0.03f, -CAM_DISTANCE);
+  const Vec3 at = look + headRadius * Vec3(0.0f, 0.25f, -CAM_DISTANCE);
   go.transform().SetPosition(at);
-  go.transform().SetRotation(eng::LookRotation(look + Vec3(0.0f, -0.05f, 0.0f) - at));
+  go.transform().SetRotation(eng::LookRotation(look + headRadius * Vec3(0.0f, -0.35f, 0.0f) - at));
   auto& cam = go.AddComponent<eng::Camera>();
   cam.depth = 2.0f;
   cam.fieldOfView = 40.0f;
@@ -170,7 +175,7 @@ CMUPaintTool& BuildBrush(eng::Transform& parent, HeadPaintLayer& face) {
   auto& brush = go.AddComponent<CMUPaintTool>();
   brush.face = &face;
   brush.color = CLOWN_WHITE;
-  brush.size = 0.028f;
+  brush.size = 0.14f * HeadRadius(face);
   // Its forward axis points into the face; the handle stands back towards the camera.
   eng::Transform& t = go.transform();
   AddPart(t, "Bristles", Shapes::Sphere(0.02f, 12, 8), CLOWN_WHITE,
@@ -190,9 +195,9 @@ eng::GameObject& BuildGuide(eng::Transform& parent, const HeadPaintLayer& face,
   for (int i = 0; i < GUIDE_DOTS; ++i) {
     const float a = tau * static_cast<float>(i) / GUIDE_DOTS;
     const Vec2 uv(0.5f + 0.085f * std::cos(a), 0.42f + 0.11f * std::sin(a));
-    const Vec3 p = face.PointAt(uv) + 0.004f * face.NormalAt(uv);
-    eng::MeshRenderer& dot =
-        AddPart(go.transform(), "Dash", Shapes::Sphere(0.007f, 8, 6), GUIDE_COLOUR, {p});
+    const Vec3 p = face.PointAt(uv) + 0.01f * HeadRadius(face) * face.NormalAt(uv);
+    eng::MeshRenderer& dot = AddPart(
+        go.transform(), "Dash", Shapes::Sphere(0.035f * HeadRadius(face), 8, 6), GUIDE_COLOUR, {p});
     dot.material().SetColor(GUIDE_COLOUR);
     phase.guideLineRenderer.emplace_back(&dot);
   }
@@ -226,7 +231,7 @@ eng::GameObject& BuildClownMakeUpTemplate() {
   ClownFace& face = BuildVictim(r);
   game.victimFace = &face;
   HeadPaintLayer& layer = *face.paint;
-  eng::Camera& cam = BuildCamera(r, layer.Centre());
+  eng::Camera& cam = BuildCamera(r, layer.Centre(), HeadRadius(layer));
   game.cam = &cam;
 
   eng::GameObject& noseBox = eng::GameObject::Create("Noses", &r);

@@ -27,11 +27,11 @@ void ClownPaintGamePhase::Init(BaseGameManager& baseGameManager) {
   if (GuideLine) GuideLine->SetActive(true);
   if (WashingGameUI* ui = m->gameUI.Get()) {
     ui->ShowNextBtn(false);
+    // The nose phase hid the bar; the painting is what it measures.
+    ui->Show();
+    ui->HideSelectMenu();
     ui->SetPhase(phaseName);
     ui->SetProgress(0.0f);
-    // The nose phase hid the bar; the painting is what it measures.
-    ui->ShowProgressBar();
-    ui->HideSelectMenu();
     nextBtnDispose = ui->NextBtnClick.Subscribe([this](bool) { End(); });
     nextBtnDispose.AddTo(*this);
   }
