@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/audio/Audio.h"
 #include "engine/scene/GameObject.h"
 #include "engine/tween/Tweens.h"
 
@@ -23,6 +24,7 @@ void Hose::Start() {
   OnDragged.AddListener(
       [this] {
         if (part) part->Play();
+        eng::Audio::Shared().Play("whoosh", 0.4f);
       },
       LifeToken());
   Released.AddListener([this] { TurnOff(); }, LifeToken());
