@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/input/EventSystem.h"
 #include "engine/input/Input.h"
 #include "engine/scene/World.h"
 #include "game/core/BaseGameManager.h"
@@ -77,6 +78,12 @@ void RuntimeCircleClipperWindow::Touch(TouchPhase phase) {
 void RuntimeCircleClipperWindow::Update() {
   const BaseGameManager* game = BaseGameManager::Instance();
   if (!isRunning || !game || !game->IsPlaying()) return;
+  // A tap on a button (an obstacle's) is not a wipe.
+  if (auto* events = world().FindSystem<eng::EventSystem>())
+    if (events->currentSelectedGameObject()) {
+      touchPhase = TouchPhase::None;
+      return;
+    }
   const eng::Input& input = world().System<eng::Input>();
   if (input.GetMouseButtonDown(0))
     Touch(TouchPhase::Began);
