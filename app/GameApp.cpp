@@ -320,7 +320,7 @@ int RunGame(const Options& options) {
         last = now;
       }
       world.Frame(realSeconds);
-      Stores::Deliver();
+      Stores::Deliver(/*waitForWrites=*/fixed);
       session.AfterFrame(realSeconds);
       eng::Audio& audio = eng::Audio::Shared();
       audio.SetPaused(world.clock.Paused());

@@ -170,8 +170,12 @@ void WriteInBackground(bool on) {
   if (!on) s.writer.reset();
 }
 
-void Deliver() {
-  if (S().writer) S().writer->Deliver();
+void Deliver(bool waitForWrites) {
+  if (!S().writer) return;
+  if (waitForWrites)
+    S().writer->Drain();
+  else
+    S().writer->Deliver();
 }
 
 eng::KeyValueStore& Get(StoreId store) {

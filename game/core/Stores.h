@@ -30,7 +30,10 @@ void Open(const std::string& dir, eng::FileOps& fs = eng::PosixFileOps::Shared()
 // of AfterWrite) arrives when Deliver takes it in, which the app does once a frame. Off: every
 // write handed over is finished first, then saves run on the calling thread again.
 void WriteInBackground(bool on);
-void Deliver();
+// Takes in the outcomes of the writes finished so far; `waitForWrites`: of every write handed
+// over, waiting for them (runs on a fixed step, whose logs must not depend on the disk's
+// timing, still keep each frame's writes in that frame).
+void Deliver(bool waitForWrites = false);
 // Forgets both (the next use opens them again from disk, as a restart would).
 void Close();
 eng::KeyValueStore& Get(StoreId store);
