@@ -145,20 +145,20 @@ eng::GameObject& BuildCannon(eng::Transform& r, const CutHazard& h) {
   eng::GameObject& go = Node(r, "Cannon", At(h.position));
   go.transform().SetLocalRotation(Facing(h.facing));
   auto& box = go.AddComponent<eng::BoxCollider>();
-  box.SetSize(Vec3(0.6f, 0.6f, 0.9f));
+  box.SetSize(Vec3(0.6f, 0.6f, 0.6f));
   box.SetCenter(Vec3(0, 0.3f, 0));
   auto& cannon = go.AddComponent<Cannon>();
   cannon._coolTime = h.coolTime;
   cannon.speed = h.speed;
   cannon.chasingTirrger = h.chasing;
-  cannon._enemyRayOffset = Vec3(0, 0.6f, 0);
+  cannon._enemyRayOffset = Vec3(0, 0.4f, 0);  // low enough to see a dog
   cannon._bulletPref = BulletTemplate();
-  AddPart(go.transform(), "Base", Shapes::Box(Vec3(0.7f, 0.35f, 0.7f)), Palette::WOOD_DARK,
-          {Vec3(0, 0.18f, 0)});
-  AddPart(go.transform(), "Barrel", Shapes::Cylinder(0.2f, 0.9f), IRON,
-          {Vec3(0, 0.6f, 0.15f), Vec3(90, 0, 0)});
-  AddPart(go.transform(), "Muzzle", Shapes::Torus(0.2f, 0.06f), IRON,
-          {Vec3(0, 0.6f, 0.6f), Vec3(90, 0, 0)});
+  AddPart(go.transform(), "Base", Shapes::Box(Vec3(0.6f, 0.25f, 0.6f)), Palette::WOOD_DARK,
+          {Vec3(0, 0.13f, 0)});
+  AddPart(go.transform(), "Barrel", Shapes::Cylinder(0.17f, 0.7f), IRON,
+          {Vec3(0, 0.4f, 0.05f), Vec3(90, 0, 0)});
+  AddPart(go.transform(), "Muzzle", Shapes::Torus(0.17f, 0.05f), IRON,
+          {Vec3(0, 0.4f, 0.4f), Vec3(90, 0, 0)});
   for (float s : {-1.0f, 1.0f})
     AddPart(go.transform(), "Wheel", Shapes::Cylinder(0.22f, 0.08f), Palette::WOOD,
             {Vec3(0.38f * s, 0.22f, -0.05f), Vec3(0, 0, 90)});

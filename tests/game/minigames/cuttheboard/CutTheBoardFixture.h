@@ -46,7 +46,7 @@ class CutTheBoardFixture : public mischief::testing::KindFixture<CutTheBoardStag
   }
 
   eng::Camera& Cam() { return *Game()._camera; }
-  Player& Walker() { return *Game().player; }
+  Player& Hero() { return *Game().player; }
 
   // A swipe between two world points through the finger, starting now.
   void Swipe(Vec2 from, Vec2 to, int moves = 6) {

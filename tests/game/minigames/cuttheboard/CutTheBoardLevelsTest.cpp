@@ -24,8 +24,7 @@ TEST_P(CutTheBoardLevels, StoredSwipesWinAndNothingDoesNot) {
 }
 
 std::vector<std::string> ShippedLevels() {
-  return {"level01", "level02", "level03", "level04",
-          "level05", "level06", "level07", "level08"};
+  return {"level01", "level02", "level03", "level04", "level05", "level06", "level07", "level08"};
 }
 
 INSTANTIATE_TEST_SUITE_P(Shipped, CutTheBoardLevels, ::testing::ValuesIn(ShippedLevels()),
