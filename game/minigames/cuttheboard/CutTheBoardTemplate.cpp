@@ -33,11 +33,12 @@ using eng::Vec2;
 using eng::Vec3;
 
 constexpr Color BACKDROP{0.62f, 0.84f, 0.96f, 1.0f};
+constexpr Color GROUND{0.55f, 0.40f, 0.28f, 1.0f};
 constexpr Color BRICK{0.55f, 0.58f, 0.66f, 1.0f};
 constexpr Color LOCK_BLOCK{0.42f, 0.40f, 0.46f, 1.0f};
 constexpr Color GUIDE{1.0f, 1.0f, 1.0f, 0.85f};
-constexpr float CAMERA_SIZE = 8.0f;  // half the view's height at 9:16
-constexpr float CAMERA_CENTRE_Y = 7.0f;
+constexpr float CAMERA_SIZE = 8.0f;      // half the view's height at 9:16
+constexpr float CAMERA_CENTRE_Y = 5.0f;  // the floor low, the ground under it filling the rest
 constexpr float REFERENCE_ASPECT = 9.0f / 16.0f;
 constexpr float PLAYER_RADIUS = 0.22f;
 constexpr float PLAYER_HEIGHT = 1.05f;
@@ -52,6 +53,10 @@ Vec3 At(Vec2 p, float z = 0.0f) {
 
 void BuildBackdrop(eng::Transform& r) {
   AddPart(r, "Sky", Shapes::Box(Vec3(30.0f, 30.0f, 0.2f)), BACKDROP, {Vec3(0, 7.0f, 2.0f)});
+  // The floor of every level stands on y = 0..1: earth up to its top, grass on it.
+  AddPart(r, "Ground", Shapes::Box(Vec3(30.0f, 8.0f, 3.0f)), GROUND, {Vec3(0, -3.0f, 0.6f)});
+  AddPart(r, "Grass", Shapes::Box(Vec3(30.0f, 0.12f, 3.0f)), Palette::CLOTH_GREEN,
+          {Vec3(0, 0.96f, 0.6f)});
   // Faint bricks so the wall reads as one.
   for (int k = 0; k < 14; ++k)
     AddPart(r, "BrickLine", Shapes::Box(Vec3(30.0f, 0.03f, 0.02f)), Palette::Shade(BACKDROP, 0.93f),

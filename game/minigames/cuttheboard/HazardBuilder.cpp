@@ -35,6 +35,7 @@ constexpr Color IRON{0.22f, 0.23f, 0.27f, 1.0f};
 constexpr Color SPIKE{0.85f, 0.87f, 0.9f, 1.0f};
 constexpr Color SPRING_RED{0.95f, 0.25f, 0.3f, 1.0f};
 constexpr Color FIRE_ORANGE{1.0f, 0.5f, 0.1f, 1.0f};
+constexpr Color FIRE_EMBER{0.75f, 0.12f, 0.05f, 1.0f};
 constexpr Color FIRE_YELLOW{1.0f, 0.85f, 0.2f, 1.0f};
 constexpr float MODEL_SCALE = 0.62f;
 
@@ -206,8 +207,8 @@ eng::GameObject& BuildNeedle(eng::Transform& r, const CutHazard& h) {
   box.SetTrigger(true);
   box.SetSize(Vec3(h.size, 1.0f));
   box.SetCenter(Vec3(0, h.size.y * 0.5f, 0));
-  AddPart(go.transform(), "Plate", Shapes::Box(Vec3(h.size.x, 0.06f, 0.8f)), IRON,
-          {Vec3(0, 0.03f, 0)});
+  AddPart(go.transform(), "Plate", Shapes::Box(Vec3(h.size.x, 0.1f, 0.9f)), SPRING_RED,
+          {Vec3(0, 0.05f, 0)});
   const int n = std::max(1, static_cast<int>(h.size.x / 0.22f));
   for (int i = 0; i < n; ++i) {
     const float x = -h.size.x * 0.5f + h.size.x * (static_cast<float>(i) + 0.5f) / n;
@@ -225,13 +226,16 @@ eng::GameObject& BuildFire(eng::Transform& r, const CutHazard& h) {
   box.SetSize(Vec3(h.size, 1.0f));
   box.SetCenter(Vec3(0, h.size.y * 0.5f, 0));
   go.AddComponent<FireSphere>()._DeadAreaCollider = &box;
+  AddPart(go.transform(), "Embers", Shapes::Box(Vec3(h.size.x, 0.12f, 0.9f)), FIRE_EMBER,
+          {Vec3(0, 0.06f, 0)});
   const int n = std::max(1, static_cast<int>(h.size.x / 0.35f));
   for (int i = 0; i < n; ++i) {
     const float x = -h.size.x * 0.5f + h.size.x * (static_cast<float>(i) + 0.5f) / n;
     const float tall = h.size.y * (0.7f + 0.3f * static_cast<float>(i % 2));
-    AddPart(go.transform(), "Flame", Shapes::Cone(0.2f, tall), FIRE_ORANGE, {Vec3(x, 0, 0)});
-    AddPart(go.transform(), "FlameCore", Shapes::Cone(0.11f, tall * 0.6f), FIRE_YELLOW,
-            {Vec3(x, 0, -0.12f)});
+    AddPart(go.transform(), "Flame", Shapes::Cone(0.26f, tall), FIRE_ORANGE,
+            {Vec3(x, 0.05f, -0.3f)});
+    AddPart(go.transform(), "FlameCore", Shapes::Cone(0.15f, tall * 0.6f), FIRE_YELLOW,
+            {Vec3(x, 0.05f, -0.55f)});
   }
   eng::GameObject& smoke = Node(go.transform(), "Smoke", Vec3(0, h.size.y, 0));
   eng::AddParticlePreset(smoke, eng::ParticlePreset::Sparks, true);
