@@ -66,7 +66,7 @@ void PointerEventHandler::OnDrag(const eng::PointerEventData& e) {
 }
 
 int PointerEventHandler::CutAlong(Vec2 prev, Vec2 cur) {
-  if (!stage || !camera) return 0;
+  if (!stage || !camera || !stage->IsPlaying()) return 0;
   std::vector<eng::Ref<Board>> made;
   int cuts = 0;
   for (size_t i = 0; i < stage->Boards.size(); ++i) {
