@@ -1,9 +1,11 @@
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <string>
 
 #include "engine/physics/HingeJoint.h"
 #include "engine/physics/Rigidbody.h"
+#include "game/automation/AutoplayStrategy.h"
 #include "game/core/LoopManager.h"
 #include "game/minigames/buttslap/ButtSlapGameManager.h"
 #include "game/minigames/cuttheboard/Agent.h"
@@ -340,6 +342,21 @@ TEST_F(CutTheBoardTest, AfterADeathAndASkipTheNextKindGetsItsTouches) {
   loop.dragHandler->OnTouchStart().Subscribe([&](const Vec3&) { ++touches; }).AddTo(loop);
   Tap(Vec2(270, 500));
   EXPECT_EQ(touches, 1);
+}
+
+// The bot clears every shipped level through the finger alone.
+TEST_F(CutTheBoardTest, TheBotClearsEveryShippedLevel) {
+  for (int i = 1; i <= 8; ++i) {
+    const std::string level = "level0" + std::to_string(i);
+    StartLevel(level);
+    std::unique_ptr<AutoplayStrategy> bot = AutoplayRegistry::Create("CutTheBoard");
+    ASSERT_TRUE(bot);
+    for (int f = 0; f < 60 * 30 && !Game().HasResult(); ++f) {
+      bot->Step(world, finger);
+      Frame();
+    }
+    EXPECT_EQ(Game().gameState(), GameState::Win) << level;
+  }
 }
 
 }  // namespace
