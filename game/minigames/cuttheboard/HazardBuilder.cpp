@@ -2,12 +2,14 @@
 
 #include <cmath>
 
+#include "engine/anim/Animator.h"
 #include "engine/fx/ParticlePresets.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/physics/RigidbodyConstraints.h"
 #include "engine/physics/SphereCollider.h"
 #include "engine/render/BlobShadow.h"
+#include "game/content/AnimalModel.h"
 #include "game/content/CharacterBuilder.h"
 #include "game/content/MeshPart.h"
 #include "game/content/Palette.h"
@@ -28,8 +30,6 @@ using eng::Color;
 using eng::Vec2;
 using eng::Vec3;
 
-constexpr Color DOG_FUR{0.80f, 0.56f, 0.32f, 1.0f};
-constexpr Color DOG_DARK{0.45f, 0.28f, 0.16f, 1.0f};
 constexpr Color STEEL{0.78f, 0.80f, 0.85f, 1.0f};
 constexpr Color IRON{0.22f, 0.23f, 0.27f, 1.0f};
 constexpr Color SPIKE{0.85f, 0.87f, 0.9f, 1.0f};
@@ -38,6 +38,7 @@ constexpr Color FIRE_ORANGE{1.0f, 0.5f, 0.1f, 1.0f};
 constexpr Color FIRE_EMBER{0.75f, 0.12f, 0.05f, 1.0f};
 constexpr Color FIRE_YELLOW{1.0f, 0.85f, 0.2f, 1.0f};
 constexpr float MODEL_SCALE = 0.62f;
+constexpr float DOG_SCALE = 5.4f;  // the shared model is 0.17 m long at scale 1
 
 Vec3 At(Vec2 p, float z = 0.0f) {
   return {p.x, p.y, z};
@@ -65,6 +66,17 @@ eng::ParticleSystem& Blood(eng::GameObject& go, float height) {
   return ps;
 }
 
+// The animal models' states and the board's "Eat" (a bite: the model's dance).
+std::shared_ptr<const eng::AnimatorController> DogController() {
+  static const std::shared_ptr<const eng::AnimatorController> controller = [] {
+    auto c = std::make_shared<eng::AnimatorController>(*AnimalController());
+    const int dance = c->FindState("Dance");
+    if (dance >= 0) c->AddState("Eat", c->states()[static_cast<size_t>(dance)].clip);
+    return std::shared_ptr<const eng::AnimatorController>(c);
+  }();
+  return controller;
+}
+
 eng::GameObject& BuildDog(eng::Transform& r, const CutHazard& h) {
   eng::GameObject& go = Node(r, "Dog", At(h.position));
   go.transform().SetLocalRotation(Facing(h.facing));
@@ -78,26 +90,13 @@ eng::GameObject& BuildDog(eng::Transform& r, const CutHazard& h) {
   a.chasingTirrger = h.chasing;
   a._rb = &rb;
   a._mainCollider = &box;
-  // The model, on its own transform so it can fall over; it looks along the body's +z.
-  eng::GameObject& model = Node(go.transform(), "DogModel", Vec3(0));
-  eng::Transform& m = model.transform();
-  auto add = [&](const char* n, std::shared_ptr<eng::Mesh> mesh, Color c, PartPose pose) {
-    a._renderer.push_back(&AddPart(m, n, std::move(mesh), c, pose));
-  };
-  add("Body", Shapes::Capsule(0.17f, 0.75f), DOG_FUR, {Vec3(0, 0.33f, 0), Vec3(90, 0, 0)});
-  add("Head", Shapes::Sphere(0.17f), DOG_FUR, {Vec3(0, 0.5f, 0.38f)});
-  add("Snout", Shapes::Box(Vec3(0.14f, 0.11f, 0.16f)), DOG_DARK, {Vec3(0, 0.46f, 0.54f)});
-  add("Nose", Shapes::Sphere(0.04f), IRON, {Vec3(0, 0.49f, 0.62f)});
-  for (float s : {-1.0f, 1.0f}) {
-    add("Ear", Shapes::Box(Vec3(0.06f, 0.16f, 0.1f)), DOG_DARK,
-        {Vec3(0.15f * s, 0.52f, 0.34f), Vec3(0, 0, 15.0f * s)});
-    add("LegFront", Shapes::Box(Vec3(0.08f, 0.22f, 0.08f)), DOG_FUR,
-        {Vec3(0.09f * s, 0.11f, 0.22f)});
-    add("LegBack", Shapes::Box(Vec3(0.08f, 0.22f, 0.08f)), DOG_FUR,
-        {Vec3(0.09f * s, 0.11f, -0.22f)});
-  }
-  add("Tail", Shapes::Box(Vec3(0.05f, 0.05f, 0.22f)), DOG_DARK,
-      {Vec3(0, 0.45f, -0.42f), Vec3(-40, 0, 0)});
+  // The shared animal model (the escape room's), on its own transform so it can fall over; it
+  // looks along the body's +z.
+  const AnimalModel model = BuildAnimalModel(AnimalKind::Dog, go.transform(), DOG_SCALE);
+  eng::Transform& m = model.model->transform();
+  for (eng::MeshRenderer* mr : model.model->GetComponentsInChildren<eng::MeshRenderer>(true))
+    a._renderer.push_back(mr);
+  a._animator = &go.AddComponent<eng::Animator>(DogController());
   a.modelTransform = &m;
   a._deadPosition = Vec3(0, 0.1f, 0);
   a._bloodEff = &Blood(go, 0.4f);
