@@ -43,6 +43,7 @@ void CutTheBoardGameManager::Start() {
       .First()
       .Subscribe([this](eng::Unit) {
         SetLoopTouches(true);
+        eng::Audio::Shared().Play("win");
         Win(CLEAR_DELAY);
         _goalSbj.OnNext(eng::Unit{});
       })

@@ -134,7 +134,9 @@ void Player::Update() {
   transform().SetEulerAngles(frontEuler);
   door_->Open();
   Invoke(WAVE_AFTER, [this] {
-    if (!IsDead.Value() && _animator) _animator->Play("Waving");
+    if (IsDead.Value()) return;
+    if (_animator) _animator->Play("Waving");
+    eng::Audio::Shared().Play("giggle", 0.7f);
   });
   // A death while waving ends the walk: only a live character reaches the goal.
   Invoke(GOAL_AFTER, [this] {
