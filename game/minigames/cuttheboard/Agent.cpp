@@ -6,7 +6,7 @@
 #include "game/minigames/cuttheboard/Bullet.h"
 #include "game/minigames/cuttheboard/ContactKinds.h"
 #include "game/minigames/cuttheboard/Sight.h"
-#include "game/toolkit/GameLayers.h"
+#include "game/toolkit/FixedLayers.h"
 
 namespace mischief::cuttheboard {
 
@@ -15,7 +15,7 @@ using eng::Vec3;
 void Agent::Awake() {
   if (!_mainCollider) _mainCollider = gameObject().GetComponent<eng::Collider>();
   gameObject().tag = "Agent";
-  gameObject().layer = GameLayers::AGENT;
+  gameObject().layer = FixedLayers::AGENT;
   if (_motion == AgentMotion::Idle) sighting_ = true;
 }
 
@@ -25,10 +25,10 @@ void Agent::Sight() {
     --sightWait_;
     return;
   }
-  const uint32_t mask = SightMask({GameLayers::PLAYER});
+  const uint32_t mask = SightMask({FixedLayers::PLAYER});
   const Vec3 origin = transform().position() + _enemyRayOffset;
   for (const Vec3 dir : {transform().right(), -transform().right()}) {
-    if (FirstSeenLayer(origin, dir, mask) != GameLayers::PLAYER) continue;
+    if (FirstSeenLayer(origin, dir, mask) != FixedLayers::PLAYER) continue;
     // Face the character: the model looks along its forward, the shot flies along it.
     transform().SetRotation(eng::LookRotation(dir));
     _motion = AgentMotion::Fire;
@@ -99,8 +99,8 @@ void Agent::Die() {
   if (_animator) _animator->Play("Dying");
   dying_.Start(modelTransform.Get(), _deadPosition, _deadRotation, dyingSpeed);
   _motion = AgentMotion::Dead;
-  if (_mainCollider) _mainCollider->gameObject().layer = GameLayers::OUT_OF_PLAY;
-  gameObject().layer = GameLayers::OUT_OF_PLAY;
+  if (_mainCollider) _mainCollider->gameObject().layer = FixedLayers::OUT_OF_PLAY;
+  gameObject().layer = FixedLayers::OUT_OF_PLAY;
   _isDead = true;
   sighting_ = false;
 }

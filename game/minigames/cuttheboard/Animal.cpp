@@ -9,7 +9,7 @@
 #include "engine/scene/World.h"
 #include "game/minigames/cuttheboard/ContactKinds.h"
 #include "game/minigames/cuttheboard/Sight.h"
-#include "game/toolkit/GameLayers.h"
+#include "game/toolkit/FixedLayers.h"
 
 namespace mischief::cuttheboard {
 
@@ -49,7 +49,7 @@ void Animal::Awake() {
   if (!_rb) _rb = gameObject().GetComponent<eng::Rigidbody>();
   if (!_mainCollider) _mainCollider = gameObject().GetComponent<eng::Collider>();
   gameObject().tag = "Animal";
-  gameObject().layer = GameLayers::ANIMAL;
+  gameObject().layer = FixedLayers::ANIMAL;
   if (_motion == AnimalMotion::Idle) sighting_ = true;
 }
 
@@ -59,12 +59,12 @@ void Animal::Sight() {
     --sightWait_;
     return;
   }
-  const uint32_t mask = SightMask({GameLayers::PLAYER, GameLayers::AGENT});
+  const uint32_t mask = SightMask({FixedLayers::PLAYER, FixedLayers::AGENT});
   const Vec3 origin = transform().position() + _enemyRayOffset;
   const Vec3 f = transform().forward();
-  if (IsOneOf(FirstSeenLayer(origin, f, mask), {GameLayers::PLAYER, GameLayers::AGENT})) {
+  if (IsOneOf(FirstSeenLayer(origin, f, mask), {FixedLayers::PLAYER, FixedLayers::AGENT})) {
     _motion = AnimalMotion::Chase;
-  } else if (IsOneOf(FirstSeenLayer(origin, -f, mask), {GameLayers::PLAYER, GameLayers::AGENT})) {
+  } else if (IsOneOf(FirstSeenLayer(origin, -f, mask), {FixedLayers::PLAYER, FixedLayers::AGENT})) {
     transform().Rotate(Vec3(0, 180.0f, 0), true);
     _motion = AnimalMotion::Chase;
   } else if (_motion == AnimalMotion::Chase) {
@@ -124,8 +124,8 @@ void Animal::Die() {
   dying_.Start(modelTransform.Get(), _deadPosition, _deadRotation, dyingSpeed);
   _motion = AnimalMotion::Dead;
   if (_animator) _animator->Play("Idle");
-  if (_mainCollider) _mainCollider->gameObject().layer = GameLayers::OUT_OF_PLAY;
-  gameObject().layer = GameLayers::OUT_OF_PLAY;
+  if (_mainCollider) _mainCollider->gameObject().layer = FixedLayers::OUT_OF_PLAY;
+  gameObject().layer = FixedLayers::OUT_OF_PLAY;
   _isDead = true;
   sighting_ = false;
   eng::Audio::Shared().Play("squeak", 0.5f);

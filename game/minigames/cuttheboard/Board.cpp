@@ -6,7 +6,7 @@
 #include "engine/scene/GameObject.h"
 #include "game/content/MeshPart.h"
 #include "game/services/HapticActiveManager.h"
-#include "game/toolkit/GameLayers.h"
+#include "game/toolkit/FixedLayers.h"
 
 namespace mischief::cuttheboard {
 
@@ -28,7 +28,7 @@ Board& PlankFactory::Make(eng::Transform* parent, const Vec3& worldPosition,
                           bool rightHinge) const {
   eng::GameObject& go = eng::GameObject::Create("Board", parent);
   go.tag = "Board";
-  go.layer = GameLayers::BOARD;
+  go.layer = FixedLayers::BOARD;
   go.transform().SetPosition(worldPosition);
   go.transform().SetRotation(worldRotation);
   go.transform().SetLocalScale(Vec3(localLength, thickness, depth));
@@ -66,11 +66,11 @@ void Board::SetTransformParams() {
 }
 
 void Board::MoveOutOfPlayIfShort() {
-  if (lossyScale.x <= scaleLimit) gameObject().layer = GameLayers::OUT_OF_PLAY;
+  if (lossyScale.x <= scaleLimit) gameObject().layer = FixedLayers::OUT_OF_PLAY;
 }
 
 bool Board::IsCuttable(float r) const {
-  return HasStarted && !IsScrap() && gameObject().layer != GameLayers::OUT_OF_PLAY &&
+  return HasStarted && !IsScrap() && gameObject().layer != FixedLayers::OUT_OF_PLAY &&
          r > EDGE_RATE && r < 1.0f - EDGE_RATE;
 }
 

@@ -4,7 +4,7 @@
 #include "engine/scene/GameObject.h"
 #include "game/minigames/cuttheboard/Bullet.h"
 #include "game/minigames/cuttheboard/Sight.h"
-#include "game/toolkit/GameLayers.h"
+#include "game/toolkit/FixedLayers.h"
 
 namespace mischief::cuttheboard {
 
@@ -14,10 +14,10 @@ void Cannon::Update() {
     --sightWait_;
     return;
   }
-  const uint32_t mask = SightMask({GameLayers::PLAYER, GameLayers::ANIMAL, GameLayers::AGENT});
+  const uint32_t mask = SightMask({FixedLayers::PLAYER, FixedLayers::ANIMAL, FixedLayers::AGENT});
   const int seen =
       FirstSeenLayer(transform().position() + _enemyRayOffset, transform().forward(), mask);
-  if (IsOneOf(seen, {GameLayers::PLAYER, GameLayers::AGENT, GameLayers::ANIMAL})) Fire();
+  if (IsOneOf(seen, {FixedLayers::PLAYER, FixedLayers::AGENT, FixedLayers::ANIMAL})) Fire();
 }
 
 void Cannon::Fire() {

@@ -2,7 +2,7 @@
 
 #include "engine/audio/Audio.h"
 #include "game/core/LoopManager.h"
-#include "game/toolkit/GameLayers.h"
+#include "game/toolkit/FixedLayers.h"
 
 namespace mischief::cuttheboard {
 
@@ -12,7 +12,7 @@ CutTheBoardGameManager* CutTheBoardGameManager::GetInstance() {
 
 void CutTheBoardGameManager::Awake() {
   BaseGameManager::Awake();
-  GameLayers::ApplyCollisionMatrix();
+  FixedLayers::ApplyCollisionMatrix();
   if (!_dragHandler)
     if (LoopManager* loop = LoopManager::Singleton.Get()) _dragHandler = loop->dragHandler;
   StartGame();

@@ -23,7 +23,7 @@
 #include "game/minigames/cuttheboard/HazardBuilder.h"
 #include "game/minigames/cuttheboard/WalkerClips.h"
 #include "game/toolkit/CameraFitWidth.h"
-#include "game/toolkit/GameLayers.h"
+#include "game/toolkit/FixedLayers.h"
 
 namespace mischief::cuttheboard {
 
@@ -68,7 +68,7 @@ void BuildBlock(eng::Transform& r, const CutBlock& b) {
   go.transform().SetLocalPosition(At(b.center));
   if (b.lock) {
     go.tag = "Lock";
-    go.layer = GameLayers::LOCK;
+    go.layer = FixedLayers::LOCK;
   }
   auto& box = go.AddComponent<eng::BoxCollider>();
   box.SetSize(Vec3(b.size, DEPTH * 2.0f));
@@ -214,7 +214,7 @@ void BuildScreen(eng::Transform& r, CutTheBoardGameManager& game) {
 }  // namespace
 
 eng::GameObject& BuildCutTheBoardStage(const CutTheBoardLayout& layout) {
-  GameLayers::Register();
+  FixedLayers::Register();
   eng::GameObject& root = eng::GameObject::Create("CutTheBoardStage");
   eng::Transform& r = root.transform();
   auto& game = root.AddComponent<CutTheBoardGameManager>();

@@ -21,7 +21,7 @@
 #include "game/minigames/cuttheboard/MovingSaw.h"
 #include "game/minigames/cuttheboard/Spring.h"
 #include "game/minigames/cuttheboard/WalkerClips.h"
-#include "game/toolkit/GameLayers.h"
+#include "game/toolkit/FixedLayers.h"
 
 namespace mischief::cuttheboard {
 
@@ -168,7 +168,7 @@ eng::GameObject& BuildCannon(eng::Transform& r, const CutHazard& h) {
 eng::GameObject& BuildSaw(eng::Transform& r, const CutHazard& h) {
   eng::GameObject& go = Node(r, "Saw", At(h.position));
   go.tag = "Saw";
-  go.layer = GameLayers::HAZARD;
+  go.layer = FixedLayers::HAZARD;
   const float radius = std::max(h.size.x, h.size.y) * 0.5f;
   auto& sphere = go.AddComponent<eng::SphereCollider>();
   sphere.SetRadius(radius);
@@ -201,7 +201,7 @@ eng::GameObject& BuildSaw(eng::Transform& r, const CutHazard& h) {
 eng::GameObject& BuildNeedle(eng::Transform& r, const CutHazard& h) {
   eng::GameObject& go = Node(r, "Needle", At(h.position));
   go.tag = "Needle";
-  go.layer = GameLayers::HAZARD;
+  go.layer = FixedLayers::HAZARD;
   auto& box = go.AddComponent<eng::BoxCollider>();
   box.SetTrigger(true);
   box.SetSize(Vec3(h.size, 1.0f));
@@ -219,7 +219,7 @@ eng::GameObject& BuildNeedle(eng::Transform& r, const CutHazard& h) {
 eng::GameObject& BuildFire(eng::Transform& r, const CutHazard& h) {
   eng::GameObject& go = Node(r, "Fire", At(h.position));
   go.tag = "Fire";
-  go.layer = GameLayers::HAZARD;
+  go.layer = FixedLayers::HAZARD;
   auto& box = go.AddComponent<eng::BoxCollider>();
   box.SetTrigger(true);
   box.SetSize(Vec3(h.size, 1.0f));
@@ -244,7 +244,7 @@ eng::GameObject& BuildFire(eng::Transform& r, const CutHazard& h) {
 eng::GameObject& BuildSpring(eng::Transform& r, const CutHazard& h) {
   eng::GameObject& go = Node(r, "Spring", At(h.position));
   go.tag = "Spring";
-  go.layer = GameLayers::SPRING;
+  go.layer = FixedLayers::SPRING;
   go.transform().SetLocalEulerAngles(Vec3(0, 0, -h.angle));
   auto& box = go.AddComponent<eng::BoxCollider>();
   box.SetTrigger(true);
@@ -276,7 +276,7 @@ eng::GameObject& BuildStopper(eng::Transform& r, const CutHazard& h) {
 eng::GameObject& BuildBullet() {
   eng::GameObject& go = eng::GameObject::Create("Bullet");
   go.tag = "Bullet";
-  go.layer = GameLayers::HAZARD;
+  go.layer = FixedLayers::HAZARD;
   auto& sphere = go.AddComponent<eng::SphereCollider>();
   sphere.SetRadius(0.12f);
   sphere.SetTrigger(true);

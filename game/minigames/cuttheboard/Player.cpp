@@ -8,7 +8,7 @@
 #include "game/minigames/cuttheboard/ContactKinds.h"
 #include "game/minigames/cuttheboard/Door.h"
 #include "game/minigames/cuttheboard/Spring.h"
-#include "game/toolkit/GameLayers.h"
+#include "game/toolkit/FixedLayers.h"
 
 namespace mischief::cuttheboard {
 
@@ -20,7 +20,7 @@ void Player::Awake() {
   if (!_rb) _rb = gameObject().GetComponent<eng::Rigidbody>();
   if (!_collider) _collider = gameObject().GetComponent<eng::Collider>();
   gameObject().tag = "Player";
-  gameObject().layer = GameLayers::PLAYER;
+  gameObject().layer = FixedLayers::PLAYER;
 }
 
 eng::Observable<eng::Unit> Player::OnDead() const {
@@ -100,7 +100,7 @@ void Player::Die() {
   }
   if (_animator) _animator->Play("Dying");
   walkingIn_ = false;
-  gameObject().layer = GameLayers::OUT_OF_PLAY;
+  gameObject().layer = FixedLayers::OUT_OF_PLAY;
   IsDead.SetValue(true);
 }
 

@@ -3,7 +3,7 @@
 #include "engine/physics/Physics.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Layers.h"
-#include "game/toolkit/GameLayers.h"
+#include "game/toolkit/FixedLayers.h"
 
 namespace mischief::cuttheboard {
 
@@ -16,8 +16,8 @@ int FirstSeenLayer(const eng::Vec3& origin, const eng::Vec3& direction, uint32_t
 }
 
 uint32_t SightMask(std::initializer_list<int> targets) {
-  uint32_t mask = eng::Layers::Bit(eng::Layers::DEFAULT) | eng::Layers::Bit(GameLayers::BOARD) |
-                  eng::Layers::Bit(GameLayers::LOCK);
+  uint32_t mask = eng::Layers::Bit(eng::Layers::DEFAULT) | eng::Layers::Bit(FixedLayers::BOARD) |
+                  eng::Layers::Bit(FixedLayers::LOCK);
   for (int t : targets) mask |= eng::Layers::Bit(t);
   return mask;
 }

@@ -8,7 +8,7 @@
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Layers.h"
 #include "engine/scene/World.h"
-#include "game/toolkit/GameLayers.h"
+#include "game/toolkit/FixedLayers.h"
 
 namespace mischief::cuttheboard {
 
@@ -80,7 +80,7 @@ bool Walker::TurnHalfOnCollisionIfNeed(const std::string& tag, Vec2 up, Vec2 n, 
     const Vec3 at = transform().position();
     eng::RaycastHit hit;
     const uint32_t mask =
-        eng::Layers::Bit(eng::Layers::DEFAULT) | eng::Layers::Bit(GameLayers::BOARD);
+        eng::Layers::Bit(eng::Layers::DEFAULT) | eng::Layers::Bit(FixedLayers::BOARD);
     turn = eng::Physics::Raycast(Vec3(at.x, point.y + STEP_RAY_LIFT, at.z),
                                  Vec3(forward >= 0.0f ? 1.0f : -1.0f, 0, 0), hit, STEP_RAY_LENGTH,
                                  mask, eng::QueryTriggerInteraction::Ignore);

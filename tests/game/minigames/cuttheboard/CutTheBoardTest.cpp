@@ -13,7 +13,7 @@
 #include "game/minigames/cuttheboard/Cannon.h"
 #include "game/minigames/cuttheboard/HazardBuilder.h"
 #include "game/minigames/cuttheboard/MovingSaw.h"
-#include "game/toolkit/GameLayers.h"
+#include "game/toolkit/FixedLayers.h"
 #include "tests/game/minigames/cuttheboard/CutTheBoardFixture.h"
 
 namespace mischief {
@@ -133,7 +133,7 @@ TEST_F(CutTheBoardTest, ScrapsAndEndsAreNotCutAndPiecesAreCapped) {
   // A cut leaving 0.2 m on the left: that piece is a scrap, out of play and never cut again.
   Swipe(Vec2(-2.7f, 7.0f), Vec2(-2.7f, 5.0f));
   ASSERT_EQ(Game().Boards.size(), 2u);
-  EXPECT_EQ(First().gameObject().layer, GameLayers::OUT_OF_PLAY);
+  EXPECT_EQ(First().gameObject().layer, FixedLayers::OUT_OF_PLAY);
   EXPECT_FALSE(First().IsCuttable(0.5f));
   // Rubbing back and forth over the heap makes no more than the cap.
   for (int i = 0; i < 40; ++i)
@@ -193,7 +193,7 @@ TEST_F(CutTheBoardTest, ADeathOpensTheFailurePanelAndTheDeadNeverReachTheGoal) {
   // Needles on the platform: the character walks into them.
   Start(Chamber(BRIDGE, R"({"type": "Needle", "position": [0.0, 6.0], "size": [0.8, 0.3]})"));
   ASSERT_TRUE(RunUntil([this] { return Hero().IsDead.Value(); }, 5.0));
-  EXPECT_EQ(Hero().gameObject().layer, GameLayers::OUT_OF_PLAY);
+  EXPECT_EQ(Hero().gameObject().layer, FixedLayers::OUT_OF_PLAY);
   EXPECT_EQ(Game().gameState(), GameState::GameOver);
   const double died = world.clock.Time();
   ASSERT_TRUE(RunUntil([this] { return Count("fail_shown") > 0; }, 3.0));
@@ -245,7 +245,7 @@ TEST_F(CutTheBoardTest, AGunmansOwnShotSparesItAndAnotherGunmansKillsIt) {
   left._motion = AgentMotion::Fire;
   ASSERT_TRUE(RunUntil([&] { return right.IsDead(); }, 3.0));
   EXPECT_FALSE(left.IsDead());
-  EXPECT_EQ(right.gameObject().layer, GameLayers::OUT_OF_PLAY);
+  EXPECT_EQ(right.gameObject().layer, FixedLayers::OUT_OF_PLAY);
 }
 
 TEST_F(CutTheBoardTest, ACannonFiresAtWhatItSeesEveryCoolTime) {

@@ -1,14 +1,14 @@
-#include "game/toolkit/GameLayers.h"
+#include "game/toolkit/FixedLayers.h"
 
 #include "engine/physics/Physics.h"
 #include "engine/scene/Layers.h"
 
-namespace mischief::GameLayers {
+namespace mischief::FixedLayers {
 
 void Register() {
   eng::Layers::SetLayerName(PLAYER, "Player");
   eng::Layers::SetLayerName(OUT_OF_PLAY, "OutOfPlay");
-  eng::Layers::SetLayerName(BOARD, "Board");
+  eng::Layers::SetLayerName(BOARD, "Plank");
   eng::Layers::SetLayerName(LOCK, "Lock");
   eng::Layers::SetLayerName(AGENT, "Agent");
   eng::Layers::SetLayerName(HAZARD, "Hazard");
@@ -21,4 +21,4 @@ void ApplyCollisionMatrix() {
     eng::Physics::IgnoreLayerCollision(OUT_OF_PLAY, other, true);
 }
 
-}  // namespace mischief::GameLayers
+}  // namespace mischief::FixedLayers

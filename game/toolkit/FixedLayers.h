@@ -3,13 +3,14 @@
 
 namespace mischief {
 
-// The project's fixed physics layers. Their numbers are a project setting: templates, queries
-// and the collision matrix all use these, so a layer means the same in every kind that uses it.
-// Layers below 12 stay free for kinds that claim a layer by name (eng::Layers::Claim).
-namespace GameLayers {
+// Physics layers at fixed numbers, for the board-cutting actors (their numbers are a setting
+// the templates, queries and collision matrix share). Named before any world is made, so the
+// shared table of named layers (game/core/GameLayers.h) finds "Player" here and claims its
+// other names elsewhere; planks are "Plank", apart from that table's probe-only "Board".
+namespace FixedLayers {
 inline constexpr int PLAYER = 12;       // "Player": the walking character
 inline constexpr int OUT_OF_PLAY = 13;  // "OutOfPlay": dead bodies, scraps too short to matter
-inline constexpr int BOARD = 14;        // "Board": planks that can be cut
+inline constexpr int BOARD = 14;        // "Plank": planks that can be cut
 inline constexpr int LOCK = 15;         // "Lock": fixed blocks
 inline constexpr int AGENT = 16;        // "Agent": gunmen
 inline constexpr int HAZARD = 17;       // "Hazard": whatever kills on touch
@@ -21,6 +22,6 @@ void Register();
 // The collision matrix of the current physics world: what is out of play still lies on walls,
 // planks, blocks and other scraps, but touches, triggers and blocks nothing else.
 void ApplyCollisionMatrix();
-}  // namespace GameLayers
+}  // namespace FixedLayers
 
 }  // namespace mischief
