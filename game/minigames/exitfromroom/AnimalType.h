@@ -2,24 +2,13 @@
 #include <optional>
 #include <string_view>
 
+#include "game/content/AnimalModel.h"
+
 namespace mischief::exitfromroom {
 
-// The creatures of the escape room. No rule depends on the type; it picks the look.
-enum class AnimalType {
-  Cat = 0,
-  CatB,
-  Dog,
-  Sheep,
-  Cow,
-  Pig,
-  Rabbit,
-  GoatA,
-  AlpacaB,
-  Chick,
-  Chicken,
-  Duck,
-};
-inline constexpr int ANIMAL_TYPE_COUNT = 12;
+// The creatures of the escape room: the shared animal models' kinds.
+using AnimalType = AnimalKind;
+inline constexpr int ANIMAL_TYPE_COUNT = ANIMAL_KIND_COUNT;
 
 const char* AnimalTypeName(AnimalType t);
 std::optional<AnimalType> ParseAnimalType(std::string_view name);

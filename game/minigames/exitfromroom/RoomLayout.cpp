@@ -21,15 +21,6 @@ void Read(const json& j, RoomSize& out, const Where& w) {
     w.Fail("expected a width in 1..20 and a depth in 1..30");
 }
 
-void Read(const json& j, AnimalType& out, const Where& w) {
-  auto t = j.is_string() ? ParseAnimalType(j.get<std::string>()) : std::nullopt;
-  if (!t)
-    w.Fail(
-        "expected an animal name (Cat, CatB, Dog, Sheep, Cow, Pig, Rabbit, GoatA, AlpacaB, "
-        "Chick, Chicken, Duck)");
-  out = *t;
-}
-
 void Read(const json& j, MoveType& out, const Where& w) {
   ReadName(j, out,
            {{"Top", MoveType::Top},
@@ -116,3 +107,16 @@ void RoomLayout::Check(const Where& w) const {
 }
 
 }  // namespace mischief::exitfromroom
+
+namespace mischief {
+
+void Read(const json& j, AnimalKind& out, const Where& w) {
+  auto t = j.is_string() ? exitfromroom::ParseAnimalType(j.get<std::string>()) : std::nullopt;
+  if (!t)
+    w.Fail(
+        "expected an animal name (Cat, CatB, Dog, Sheep, Cow, Pig, Rabbit, GoatA, AlpacaB, "
+        "Chick, Chicken, Duck)");
+  out = *t;
+}
+
+}  // namespace mischief

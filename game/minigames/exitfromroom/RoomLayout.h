@@ -7,6 +7,12 @@
 #include "game/core/DataSetReader.h"
 #include "game/minigames/exitfromroom/AnimalType.h"
 
+namespace mischief {
+// Animal names in room files (the shared models' kinds live in namespace mischief, where the
+// record reader looks for a field type's reader).
+void Read(const json& j, AnimalKind& out, const Where& w);
+}  // namespace mischief
+
 namespace mischief::exitfromroom {
 
 // A rectangle on the floor: centre (x, z) and full size (w along x, d along z); in a layout file
@@ -28,7 +34,6 @@ struct RoomSize {
 };
 void Read(const json& j, FloorRect& out, const Where& w);
 void Read(const json& j, RoomSize& out, const Where& w);
-void Read(const json& j, AnimalType& out, const Where& w);
 void Read(const json& j, MoveType& out, const Where& w);
 
 struct PatrolStep {
