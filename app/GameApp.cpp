@@ -10,6 +10,7 @@
 #include <string>
 #include <thread>
 
+#include "engine/platform/FrameLoop.h"
 #include "engine/platform/Window.h"
 #include "engine/render/Renderer.h"
 #include "engine/scene/Log.h"
@@ -106,7 +107,7 @@ std::optional<InputScript> LoadScript(const Options& options) {
   return LoadInputScript(path);
 }
 
-int RunGame(const Options& options) {
+int RunGame(const Options& options, const AppPlatform& platform) {
   std::optional<InputScript> script;
   try {
     script = LoadScript(options);
@@ -118,7 +119,10 @@ int RunGame(const Options& options) {
 
   // Where progress lives, the seed, the log: all before anything reads them.
   if (!options.dataDir.empty()) eng::SetDataDirectoryOverride(options.dataDir);
-  Stores::Open(eng::DataDirectory());
+  if (platform.storeFiles)
+    Stores::Open(eng::DataDirectory(), *platform.storeFiles);
+  else
+    Stores::Open(eng::DataDirectory());
   if (options.seed) eng::Random::Global().Seed(*options.seed);
   if (!options.logFile.empty() && !EventLog::Get().Open(options.logFile)) {
     std::fprintf(stderr, "mischief: --log: cannot write %s\n", options.logFile.c_str());
@@ -206,6 +210,7 @@ int RunGame(const Options& options) {
     window.onBackground = [&session](bool background) { session.SetBackground(background); };
     world.OnSceneLoaded([](const std::string& name) { LogEvent("scene", {{"name", name}}); });
 
+    if (platform.sessionReady) platform.sessionReady(session);
     RegisterGameScenes(world);
     world.LoadSceneNow(LOADER_SCENE);
 
@@ -219,7 +224,8 @@ int RunGame(const Options& options) {
     std::string endReason = "quit";
     bool shotTaken = false;
     auto last = std::chrono::steady_clock::now();
-    for (;;) {
+    // One frame; false once the run ends (the desktop loops over it, the browser calls it).
+    auto frame = [&]() -> bool {
       if (screenshot && !shotTaken && world.clock.Time() + 1e-9 >= options.screenshotAt) {
         shotTaken = true;
         render();
@@ -230,17 +236,17 @@ int RunGame(const Options& options) {
       }
       if (world.clock.Time() + 1e-9 >= limit || session.SessionTime() >= sessionLimit) {
         endReason = "seconds";
-        break;
+        return false;
       }
       if (endWithScript && session.ScriptDone()) {
         endReason = "script";
-        break;
+        return false;
       }
-      if (windowed && !window.PollEvents()) break;
+      if (windowed && !window.PollEvents()) return false;
       session.BeforeFrame();
       if (session.QuitRequested()) {
         endReason = session.QuitReason();
-        break;
+        return false;
       }
       double realSeconds = 0.0;
       if (windowed) {
@@ -270,7 +276,9 @@ int RunGame(const Options& options) {
         window.SwapBuffers();
         ++framesDrawn;
       }
-    }
+      return true;
+    };
+    eng::RunFrameLoop(frame);
     if (options.renderTimes) std::printf("%s\n", renderTimes.Summary().c_str());
     if (!session.Finish(endReason)) {
       std::fprintf(stderr, "mischief: --record: could not write %s\n", options.recordFile.c_str());

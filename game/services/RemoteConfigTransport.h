@@ -1,6 +1,8 @@
 #pragma once
 #include <atomic>
 #include <cstddef>
+#include <functional>
+#include <memory>
 #include <mutex>
 #include <optional>
 #include <string>
@@ -72,6 +74,19 @@ TransportResult FetchSource(const SourceAddress& source, const TransportOptions&
 // refused when it would go from https:// to http://.
 std::optional<SourceAddress> ResolveRedirect(const SourceAddress& from, std::string_view location,
                                              std::string* why);
+
+// One fetch of a source, running in the background. `done` gets the result once: on the job's
+// worker thread (desktop, through FetchSource) or on the main thread from the browser's event
+// loop (the browser build, through the page's fetch). Destroying the job stops the fetch and waits
+// for its worker; `done` is not called after that. Cancel stops it without waiting.
+class FetchJob {
+ public:
+  using Done = std::function<void(TransportResult)>;
+  virtual ~FetchJob() = default;
+  virtual void Cancel() = 0;
+  static std::unique_ptr<FetchJob> Start(const SourceAddress& source,
+                                         const TransportOptions& options, Done done);
+};
 
 // A configuration document is one JSON object of key -> value. nullopt with the reason otherwise.
 std::optional<nlohmann::json> ParseConfigDocument(std::string_view text, std::string* why);

@@ -1,0 +1,42 @@
+# The browser build of the `mischief` executable: the same target as on the desktop, with the
+# app's web/ files in place of its same-named sources (app/web/main.cpp), linked to
+# mischief.js + mischief.wasm + mischief.data next to the page of web/ in build/web/site.
+function(mischief_web_page)
+  set(site ${CMAKE_BINARY_DIR}/site)
+  set(app ${PROJECT_SOURCE_DIR}/app)
+  get_target_property(sources mischief SOURCES)
+  set(platform_sources)
+  foreach(source ${sources})
+    get_filename_component(name ${source} NAME)
+    if(EXISTS ${app}/web/${name})
+      list(APPEND platform_sources ${app}/web/${name})
+    else()
+      list(APPEND platform_sources ${source})
+    endif()
+  endforeach()
+  set_property(TARGET mischief PROPERTY SOURCES ${platform_sources})
+  set_target_properties(mischief PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${site})
+
+  # The game's data at the paths the game reads it from: the assets folder and the fonts.
+  set(fonts /usr/share/fonts/truetype/dejavu)
+  set(data ${PROJECT_SOURCE_DIR}/assets@${PROJECT_SOURCE_DIR}/assets
+           ${fonts}/DejaVuSans.ttf@${fonts}/DejaVuSans.ttf
+           ${fonts}/DejaVuSans-Bold.ttf@${fonts}/DejaVuSans-Bold.ttf)
+  set(preload)
+  foreach(item ${data})
+    list(APPEND preload "SHELL:--preload-file ${item}")
+  endforeach()
+  set(pre_js ${PROJECT_SOURCE_DIR}/web/pre.js)
+  target_link_options(mischief PRIVATE ${preload} "SHELL:--pre-js ${pre_js}"
+    -lidbfs.js -sENVIRONMENT=web -sINITIAL_MEMORY=67108864
+    -sEXPORTED_FUNCTIONS=_main,_mischief_play_script
+    -sEXPORTED_RUNTIME_METHODS=ccall)
+  set_property(TARGET mischief APPEND PROPERTY LINK_DEPENDS ${pre_js})
+
+  # The page itself, and the configuration the game fetches from the page's own origin.
+  foreach(file index.html page.js)
+    configure_file(${PROJECT_SOURCE_DIR}/web/${file} ${site}/${file} COPYONLY)
+  endforeach()
+  configure_file(${PROJECT_SOURCE_DIR}/assets/remote-config.example.json
+                 ${site}/remote-config.json COPYONLY)
+endfunction()
