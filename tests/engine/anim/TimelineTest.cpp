@@ -16,7 +16,7 @@ class Manager : public Component {
  protected:
   void Awake() override {
     for (const char* n : {"StartGame", "Result", "Beat"})
-      DefineEntry(n, [this, n] {
+      DefineEntry(n, [n] {
         g_log.push_back(std::string(n) + "@" + std::to_string(Time::FrameCount()));
       });
   }

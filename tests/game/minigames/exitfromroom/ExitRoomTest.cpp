@@ -15,8 +15,6 @@
 namespace mischief::exitfromroom::testing {
 namespace {
 
-constexpr double FRAME = 1.0 / 60.0;
-
 // A plain room: the line at the bottom facing up, the exit at the top, plus `extra` fields.
 std::string Room(const std::string& animals, const std::string& extra = "",
                  const std::string& lineAt = "[0, -1.4]") {
