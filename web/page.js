@@ -27,6 +27,7 @@
   const hook = {
     events: [],
     started: false,
+    firstFrameMs: null,  // since navigation: when the game's first frame ran
     // Calls fn(event) for every later event; returns a function that stops it.
     on(fn) { listeners.add(fn); return () => listeners.delete(fn); },
     // Resolves with the first event (already seen or later) named `name` that passes `test`.
@@ -46,8 +47,11 @@
       if (!hook.started) return 'the game has not started';
       return Module.ccall('mischief_play_script', 'string', ['string'], [script]);
     },
-    // Resolves once the player's data has been saved to the browser's storage.
-    saved() { return new Promise((resolve) => savedWaiters.push(resolve)); },
+    // Resolves once every write so far is in the browser's persistent storage.
+    saved() {
+      if (!Module.mischiefSaving || !Module.mischiefSaving()) return Promise.resolve();
+      return new Promise((resolve) => savedWaiters.push(resolve));
+    },
   };
   const savedWaiters = [];
   window.mischief = hook;
@@ -72,6 +76,7 @@
     onExit: (code) => { if (code !== 0) fail('The game could not start (exit code ' + code + ').'); },
     mischiefEvent(line) {
       const event = JSON.parse(line);
+      if (hook.firstFrameMs === null && event.f >= 1) hook.firstFrameMs = performance.now();
       hook.events.push(event);
       for (const fn of Array.from(listeners)) fn(event);
     },

@@ -21,4 +21,5 @@ Module['preRun'] = (Module['preRun'] || []).concat([function () {
       if (Module['onDataSaved']) Module['onDataSaved']();
     });
   };
+  Module['mischiefSaving'] = function () { return saving || again; };
 }]);

@@ -1,0 +1,198 @@
+// The browser test: serves the web build on 127.0.0.1, opens it in headless Chromium (WebGL 2 on
+// SwiftShader) at phone size with touch, accepts consent with a real tap on the canvas, plays
+// level 1 of butt slap with taps, checks that the level clears and that the screenshot shows the
+// game, then reloads and checks that the progress was kept. It waits on the game's events (the
+// page's automation hook), never on time; every wait has a generous limit that fails the test.
+//   node browser-test.mjs SITE_DIR [SCREENSHOT_DIR]
+// Chromium: $MISCHIEF_CHROMIUM, else `chromium` on PATH. Exit code 77 (skipped) when it is missing.
+import { execFileSync } from 'node:child_process';
+import fs from 'node:fs';
+import http from 'node:http';
+import os from 'node:os';
+import path from 'node:path';
+import { fileURLToPath } from 'node:url';
+import zlib from 'node:zlib';
+import { decodePng } from './png.mjs';
+
+const here = path.dirname(fileURLToPath(import.meta.url));
+const site = path.resolve(process.argv[2] || '.');
+const shots = process.argv[3] ? path.resolve(process.argv[3]) : null;
+const WAIT_MS = 120000;
+
+function findChromium() {
+  if (process.env.MISCHIEF_CHROMIUM) return process.env.MISCHIEF_CHROMIUM;
+  try {
+    return execFileSync('sh', ['-c', 'command -v chromium'], { encoding: 'utf8' }).trim();
+  } catch {
+    return '';
+  }
+}
+
+const TYPES = { '.html': 'text/html', '.js': 'text/javascript', '.mjs': 'text/javascript',
+                '.wasm': 'application/wasm', '.json': 'application/json',
+                '.data': 'application/octet-stream', '.png': 'image/png' };
+
+// A static server of the site folder on a free loopback port.
+function serve(root) {
+  const server = http.createServer((req, res) => {
+    const url = new URL(req.url, 'http://127.0.0.1');
+    const file = path.join(root, path.normalize(decodeURIComponent(url.pathname)).replace(/^(\.\.[/\\])+/, ''));
+    const target = url.pathname.endsWith('/') ? path.join(file, 'index.html') : file;
+    if (!target.startsWith(root) || !fs.existsSync(target) || !fs.statSync(target).isFile()) {
+      res.writeHead(404).end('not found');
+      return;
+    }
+    res.writeHead(200, { 'Content-Type': TYPES[path.extname(target)] || 'application/octet-stream',
+                         'Cache-Control': 'no-store' });
+    fs.createReadStream(target).pipe(res);
+  });
+  return new Promise((resolve) => server.listen(0, '127.0.0.1', () => resolve(server)));
+}
+
+function check(ok, what) {
+  if (!ok) throw new Error(what);
+  console.log('ok: ' + what);
+}
+
+// Waits in the page for an event of the game (see web/page.js), with a limit.
+async function waitEvent(page, name, fields = {}) {
+  const found = page.evaluate(([n, f, ms]) => Promise.race([
+    window.mischief.waitFor(n, (e) => Object.entries(f).every(([k, v]) => e[k] === v)),
+    new Promise((resolve) => setTimeout(() => resolve(null), ms)),
+  ]), [name, fields, WAIT_MS]);
+  const event = await found;
+  if (!event) throw new Error(`no "${name}" event ${JSON.stringify(fields)} within ${WAIT_MS} ms`);
+  return event;
+}
+
+// The page point of a point of the game's 1080x1920 reference space (game/automation).
+async function pagePoint(page, x, y) {
+  return page.evaluate(([rx, ry]) => {
+    const canvas = document.getElementById('canvas');
+    const box = canvas.getBoundingClientRect();
+    const scale = Math.sqrt((canvas.width / 1080) * (canvas.height / 1920));
+    return { x: box.left + (rx * scale) * box.width / canvas.width,
+             y: box.top + (ry * scale) * box.height / canvas.height };
+  }, [x, y]);
+}
+
+async function tapUi(page, name) {
+  const before = await page.evaluate(() => window.mischief.events.length);
+  const error = await page.evaluate(() => window.mischief.play('{"at":0,"do":"dump_ui"}'));
+  if (error) throw new Error('dump_ui: ' + error);
+  const dump = await page.evaluate(([n]) => window.mischief.waitFor('ui', () => true, n), [before]);
+  const element = dump.elements.find((e) => e.name === name && e.interactable);
+  if (!element) throw new Error(`no "${name}" on screen`);
+  const p = await pagePoint(page, element.x + element.w / 2, element.y + element.h / 2);
+  await page.touchscreen.tap(p.x, p.y);
+}
+
+// The page's download and its time to the first frame, for the record (no limit is asserted:
+// speed and size are measured, not tested).
+function report(root, firstFrameMs) {
+  let raw = 0, gzip = 0, brotli = 0;
+  const parts = [];
+  for (const file of ['mischief.wasm', 'mischief.data', 'mischief.js', 'page.js', 'index.html']) {
+    const bytes = fs.readFileSync(path.join(root, file));
+    const g = zlib.gzipSync(bytes, { level: 9 }).length;
+    const b = zlib.brotliCompressSync(bytes).length;
+    raw += bytes.length; gzip += g; brotli += b;
+    parts.push(`${file} ${(bytes.length / 1e6).toFixed(2)} MB (gzip ${(g / 1e6).toFixed(2)})`);
+  }
+  console.log(`size: ${parts.join(', ')}`);
+  console.log(`size: total ${(raw / 1e6).toFixed(2)} MB, gzip ${(gzip / 1e6).toFixed(2)} MB, ` +
+              `brotli ${(brotli / 1e6).toFixed(2)} MB`);
+  console.log(`first frame: ${(firstFrameMs / 1000).toFixed(2)} s after navigation (loopback)`);
+}
+
+async function main() {
+  const chromium = findChromium();
+  let playwright;
+  try {
+    playwright = await import(path.join(here, 'node_modules/playwright-core/index.mjs'));
+  } catch {
+    playwright = null;
+  }
+  if (!chromium || !playwright) {
+    console.log('skipped: ' + (!chromium ? 'no chromium (set MISCHIEF_CHROMIUM)' :
+                               'no playwright-core (scripts/install-deps installs it)'));
+    process.exit(77);
+  }
+  if (!fs.existsSync(path.join(site, 'mischief.wasm'))) throw new Error('no web build in ' + site);
+
+  const server = await serve(site);
+  const origin = `http://127.0.0.1:${server.address().port}`;
+  const profile = fs.mkdtempSync(path.join(os.tmpdir(), 'mischief-chromium-'));
+  const browser = await playwright.chromium.launchPersistentContext(profile, {
+    executablePath: chromium,
+    headless: true,
+    viewport: { width: 405, height: 720 },
+    hasTouch: true,
+    isMobile: true,
+    deviceScaleFactor: 1,
+    args: ['--use-angle=swiftshader', '--enable-unsafe-swiftshader', '--ignore-gpu-blocklist',
+           '--disable-background-networking', '--disable-component-update', '--no-first-run',
+           '--disable-sync', '--disable-quic'],
+  });
+  const problems = [];
+  try {
+    const page = browser.pages()[0] || await browser.newPage();
+    page.on('pageerror', (e) => problems.push('page error: ' + e.message));
+    page.on('console', (m) => { if (m.type() === 'error') problems.push('console: ' + m.text()); });
+
+    await page.goto(`${origin}/index.html?kind=ButtSlap`);
+    await waitEvent(page, 'consent', { what: 'shown' });
+    const firstFrame = await page.evaluate(() => window.mischief.firstFrameMs);
+    check(true, 'the consent panel is up');
+    report(site, firstFrame);
+    await tapUi(page, 'ConsentOK');
+    await waitEvent(page, 'consent', { what: 'accepted' });
+    check(true, 'a tap on the canvas accepts consent');
+
+    const level = await waitEvent(page, 'level_start', { level: 1 });
+    check(level.kind === 'ButtSlap', 'level 1 is butt slap');
+    await waitEvent(page, 'state', { kind: 'ButtSlap', state: 'Playing' });
+    const slap = await pagePoint(page, 540, 1152);
+    await page.touchscreen.tap(slap.x, slap.y);
+    await waitEvent(page, 'state', { kind: 'ButtSlap', state: 'Win' });
+    await waitEvent(page, 'clear_shown', { level: 1 });
+    check(true, 'a tap slaps and the level is won');
+
+    const png = await page.screenshot();
+    if (shots) fs.writeFileSync(path.join(shots, 'browser-clear.png'), png);
+    const image = decodePng(png);
+    const colours = new Map();
+    for (let y = 0; y < image.height; y += 4) {
+      for (let x = 0; x < image.width; x += 4) {
+        const i = (y * image.width + x) * 4;
+        const key = (image.data[i] >> 4) << 8 | (image.data[i + 1] >> 4) << 4 | image.data[i + 2] >> 4;
+        colours.set(key, (colours.get(key) || 0) + 1);
+      }
+    }
+    const samples = Math.ceil(image.height / 4) * Math.ceil(image.width / 4);
+    const largest = Math.max(...colours.values()) / samples;
+    check(colours.size >= 40 && largest < 0.8,
+          `the screenshot is the game (${colours.size} colours, the most common covers ${(largest * 100).toFixed(0)} %)`);
+
+    await waitEvent(page, 'cleared', { count: 1 });
+    await page.evaluate(() => window.mischief.saved());
+    check(true, 'the clear is counted and saved');
+
+    await page.reload();
+    const next = await waitEvent(page, 'level_start');
+    check(next.level === 2, `after a reload the game goes on at level ${next.level} (2 expected)`);
+    const consentAgain = await page.evaluate(() =>
+      window.mischief.events.some((e) => e.ev === 'consent' && e.what === 'shown'));
+    check(!consentAgain, 'consent is not asked again after a reload');
+    check(problems.length === 0, 'no page errors' + (problems.length ? ': ' + problems.join('; ') : ''));
+  } finally {
+    await browser.close();
+    server.close();
+    fs.rmSync(profile, { recursive: true, force: true });
+  }
+}
+
+main().then(() => console.log('1 passed, 0 failed'), (e) => {
+  console.error('browser test failed: ' + e.message);
+  process.exit(1);
+});
