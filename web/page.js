@@ -84,6 +84,11 @@
       for (const resolve of savedWaiters.splice(0)) resolve();
     },
   };
+  // A hidden tab gets no animation frames: one frame now lets the game see it leave (the
+  // module's own listener, which queues the event, runs first).
+  document.addEventListener('visibilitychange', () => {
+    if (document.hidden && hook.started) setTimeout(() => Module._eng_run_frame(), 0);
+  });
   window.addEventListener('error', (e) => fail(String(e.message || e)));
   if (typeof WebAssembly !== 'object') fail('This browser cannot run the game (no WebAssembly).');
 })();

@@ -45,7 +45,7 @@ mischief_web_library(PkgConfig::CLIPPER INCLUDES polyclipping LIBS polyclipping)
 # (engine/platform/BrowserFetch.h).
 mischief_web_library(PkgConfig::HTTPLIB)
 set_target_properties(PkgConfig::HTTPLIB PROPERTIES INTERFACE_LINK_LIBRARIES eng_platform
-                                                    INTERFACE_LINK_OPTIONS -sFETCH=1)
+                                                    INTERFACE_LINK_OPTIONS "-sFETCH=1;-sFETCH_SUPPORT_INDEXEDDB=0")
 add_library(Threads::Threads INTERFACE IMPORTED)
 
 # The GL entry points come from emscripten's WebGL 2 (OpenGL ES 3.0) library; the renderer's
@@ -76,7 +76,9 @@ add_link_options(-fexceptions -sALLOW_MEMORY_GROWTH=1)
 # node gives a wasm program no sockets and no threads: test sources that run a local HTTP server
 # (they use httplib, themselves or through a test header they include) stay desktop-only. A test
 # left with no source is still declared (its CMakeLists may set its properties) and runs nothing.
-set(MISCHIEF_WEB_NODE_TEST_LINK_OPTIONS -sNODERAWFS=1 -sEXIT_RUNTIME=1)
+# Linked without the optimiser (-O0 after the build type's -O3): it would take most of their
+# build time, and node optimises the code itself.
+set(MISCHIEF_WEB_NODE_TEST_LINK_OPTIONS -sNODERAWFS=1 -sEXIT_RUNTIME=1 -O0)
 function(mischief_web_node_test name sources_var)
   set(kept)
   foreach(source ${${sources_var}})

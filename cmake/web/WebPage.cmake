@@ -29,7 +29,7 @@ function(mischief_web_page)
   set(pre_js ${PROJECT_SOURCE_DIR}/web/pre.js)
   target_link_options(mischief PRIVATE ${preload} "SHELL:--pre-js ${pre_js}"
     -lidbfs.js -sENVIRONMENT=web -sINITIAL_MEMORY=67108864
-    -sEXPORTED_FUNCTIONS=_main,_mischief_play_script
+    -sEXPORTED_FUNCTIONS=_main,_mischief_play_script,_eng_run_frame
     -sEXPORTED_RUNTIME_METHODS=ccall)
   set_property(TARGET mischief APPEND PROPERTY LINK_DEPENDS ${pre_js})
 

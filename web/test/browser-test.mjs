@@ -17,7 +17,7 @@ import { decodePng } from './png.mjs';
 const here = path.dirname(fileURLToPath(import.meta.url));
 const site = path.resolve(process.argv[2] || '.');
 const shots = process.argv[3] ? path.resolve(process.argv[3]) : null;
-const WAIT_MS = 120000;
+const WAIT_MS = Number(process.env.MISCHIEF_BROWSER_WAIT_MS || 120000);
 
 function findChromium() {
   if (process.env.MISCHIEF_CHROMIUM) return process.env.MISCHIEF_CHROMIUM;
@@ -61,7 +61,13 @@ async function waitEvent(page, name, fields = {}) {
     new Promise((resolve) => setTimeout(() => resolve(null), ms)),
   ]), [name, fields, WAIT_MS]);
   const event = await found;
-  if (!event) throw new Error(`no "${name}" event ${JSON.stringify(fields)} within ${WAIT_MS} ms`);
+  if (!event) {
+    const seen = await page.evaluate(() => window.mischief.events
+      .filter((e) => e.ev !== 'pointer' && e.ev !== 'analytics' && e.ev !== 'notification')
+      .slice(-30).map((e) => JSON.stringify(e)).join('\n'));
+    throw new Error(`no "${name}" event ${JSON.stringify(fields)} within ${WAIT_MS} ms; ` +
+                    `the last events:\n${seen}`);
+  }
   return event;
 }
 
@@ -74,6 +80,16 @@ async function pagePoint(page, x, y) {
     return { x: box.left + (rx * scale) * box.width / canvas.width,
              y: box.top + (ry * scale) * box.height / canvas.height };
   }, [x, y]);
+}
+
+// What the browser does when the tab is hidden or shown again.
+async function setHidden(page, hidden) {
+  await page.evaluate((h) => {
+    Object.defineProperty(document, 'hidden', { configurable: true, get: () => h });
+    Object.defineProperty(document, 'visibilityState', { configurable: true,
+                                                         get: () => (h ? 'hidden' : 'visible') });
+    document.dispatchEvent(new Event('visibilitychange'));
+  }, hidden);
 }
 
 async function tapUi(page, name) {
@@ -135,6 +151,7 @@ async function main() {
            '--disable-sync', '--disable-quic'],
   });
   const problems = [];
+  let firstFrame = null;
   try {
     const page = browser.pages()[0] || await browser.newPage();
     page.on('pageerror', (e) => problems.push('page error: ' + e.message));
@@ -142,13 +159,14 @@ async function main() {
 
     await page.goto(`${origin}/index.html?kind=ButtSlap`);
     await waitEvent(page, 'consent', { what: 'shown' });
-    const firstFrame = await page.evaluate(() => window.mischief.firstFrameMs);
+    firstFrame = await page.evaluate(() => window.mischief.firstFrameMs);
     check(true, 'the consent panel is up');
-    report(site, firstFrame);
     await tapUi(page, 'ConsentOK');
     await waitEvent(page, 'consent', { what: 'accepted' });
     check(true, 'a tap on the canvas accepts consent');
 
+    await waitEvent(page, 'config', { what: 'applied' });
+    check(true, "the configuration is fetched from the page's own origin and applied");
     const level = await waitEvent(page, 'level_start', { level: 1 });
     check(level.kind === 'ButtSlap', 'level 1 is butt slap');
     await waitEvent(page, 'state', { kind: 'ButtSlap', state: 'Playing' });
@@ -178,6 +196,12 @@ async function main() {
     await page.evaluate(() => window.mischief.saved());
     check(true, 'the clear is counted and saved');
 
+    await setHidden(page, true);
+    await waitEvent(page, 'background', { on: true });
+    await setHidden(page, false);
+    await waitEvent(page, 'background', { on: false });
+    check(true, 'a hidden tab sends the game to the background and back');
+
     await page.reload();
     const next = await waitEvent(page, 'level_start');
     check(next.level === 2, `after a reload the game goes on at level ${next.level} (2 expected)`);
@@ -190,6 +214,8 @@ async function main() {
     server.close();
     fs.rmSync(profile, { recursive: true, force: true });
   }
+  // After the browser is gone: compressing blocks this process, and with it the page's server.
+  report(site, firstFrame);
 }
 
 main().then(() => console.log('1 passed, 0 failed'), (e) => {
