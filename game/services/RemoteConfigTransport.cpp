@@ -217,8 +217,8 @@ TransportResult FetchOnce(const SourceAddress& source, const TransportOptions& o
   r.kind = TransportResult::Kind::Ok;
   r.body = std::move(body);
   return r;
-#endif
 }
+#endif
 
 }  // namespace
 

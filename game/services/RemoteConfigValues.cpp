@@ -51,7 +51,8 @@ std::errc ReadDouble(std::string_view s, double& v, const char** end) {
   *end = s.data();
   std::string_view body = s;
   if (!body.empty() && body.front() == '-') body.remove_prefix(1);
-  if (body.empty() || body.front() == '+' || IsSpace(body.front())) return std::errc::invalid_argument;
+  if (body.empty() || body.front() == '+' || IsSpace(body.front()))
+    return std::errc::invalid_argument;
   const char c = static_cast<char>(body.front() | 0x20);
   if (c == 'x' || (body.size() > 1 && body[0] == '0' && (body[1] | 0x20) == 'x'))
     return std::errc::invalid_argument;

@@ -24,7 +24,8 @@ std::string RetryAfter(emscripten_fetch_t* fetch) {
     if (colon == std::string_view::npos || colon != 11) continue;
     if (strncasecmp(line.data(), "retry-after", 11) != 0) continue;
     std::string_view value = line.substr(colon + 1);
-    while (!value.empty() && (value.front() == ' ' || value.front() == '\t')) value.remove_prefix(1);
+    while (!value.empty() && (value.front() == ' ' || value.front() == '\t'))
+      value.remove_prefix(1);
     while (!value.empty() && (value.back() == '\r' || value.back() == ' ')) value.remove_suffix(1);
     return std::string(value.substr(0, 64));
   }

@@ -5,6 +5,8 @@
 namespace eng::BrowserPage {
 namespace {
 
+// The bodies are JavaScript.
+// clang-format off
 // The page saves one at a time: a write while a save runs asks for one more after it.
 EM_JS(void, SaveDataFolder, (), {
   if (typeof Module.mischiefSaveData === "function") Module.mischiefSaveData();
@@ -23,6 +25,7 @@ EM_JS(int, OpenTab, (const char* url), {
 EM_JS(void, PostEvent, (const char* line), {
   if (typeof Module.mischiefEvent === "function") Module.mischiefEvent(UTF8ToString(line));
 });
+// clang-format on
 
 class Persistent final : public FileOps {
  public:

@@ -10,10 +10,11 @@
 namespace mischief {
 
 AnalyticsUploader::AnalyticsUploader(std::string url, std::string queueFile, size_t batchSize,
-                                     double retrySeconds)
+                                     double retrySeconds, bool held)
     : queueFile_(std::move(queueFile)),
       batchSize_(batchSize == 0 ? 1 : batchSize),
-      retrySeconds_(retrySeconds) {
+      retrySeconds_(retrySeconds),
+      held_(held) {
   valid_ = SplitUrl(url, origin_, path_);
   eng::LogLine("Analytics: the browser build does not post to " + origin_ + path_ +
                "; lines are kept in " + queueFile_);
@@ -23,6 +24,10 @@ AnalyticsUploader::~AnalyticsUploader() = default;
 
 void AnalyticsUploader::Enqueue(std::string line) {
   AppendToQueueFile(std::deque<std::string>{std::move(line)});
+}
+
+void AnalyticsUploader::SetHeld(bool held) {
+  held_ = held;  // nothing is posted either way
 }
 
 bool AnalyticsUploader::SplitUrl(const std::string& url, std::string& origin, std::string& path) {

@@ -16,9 +16,8 @@ class Manager : public Component {
  protected:
   void Awake() override {
     for (const char* n : {"StartGame", "Result", "Beat"})
-      DefineEntry(n, [n] {
-        g_log.push_back(std::string(n) + "@" + std::to_string(Time::FrameCount()));
-      });
+      DefineEntry(
+          n, [n] { g_log.push_back(std::string(n) + "@" + std::to_string(Time::FrameCount())); });
   }
 };
 
