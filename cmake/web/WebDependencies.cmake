@@ -64,7 +64,8 @@ add_library(mischief_glm INTERFACE)
 target_include_directories(mischief_glm SYSTEM INTERFACE ${web_prefix}/include)
 target_compile_definitions(mischief_glm INTERFACE GLM_FORCE_DEPTH_ZERO_TO_ONE=0 GLM_ENABLE_EXPERIMENTAL)
 
-# Headers the browser build's toolchain lacks (web/compat/README.md).
+# Headers the browser build's toolchain lacks: <coroutine> (its libc++ has only the
+# experimental one) and epoxy's, in web/compat.
 include_directories(SYSTEM ${PROJECT_SOURCE_DIR}/web/compat)
 add_compile_options(-Wno-deprecated-experimental-coroutine)
 
