@@ -1,5 +1,6 @@
-// The browser build's entry point. The page (web/mischief.js) passes the command line, built from
-// its address's query, and has mounted and loaded the player's data folder before this runs.
+// The browser build's entry point. The page (web/page.js) passes the command line, built from its
+// address's query, and (web/pre.js) has mounted and loaded the player's data folder before this
+// runs.
 #include <emscripten.h>
 
 #include <cstdio>

@@ -5,8 +5,8 @@
 
 namespace eng {
 
-// The page around the browser build (engine/platform/web; the page's own script is
-// web/mischief.js). Part of the browser build only.
+// The page around the browser build (engine/platform/web; the page's own scripts are web/page.js
+// and web/pre.js). Part of the browser build only.
 namespace BrowserPage {
 
 // Where the page keeps the player's files: a folder of the browser's persistent storage
