@@ -13,11 +13,19 @@ struct Options {
   std::optional<uint64_t> seed;
   std::string logFile;  // "-" is standard output
   std::string scriptFile, recordFile, replayFile;
+  std::string outDir;         // where script screenshots go (empty: the script's folder)
+  bool allowAnyPath = false;  // a --script may name absolute paths and ".." in its steps
   bool autoplay = false;
-  std::string kind;          // play only this StageType
-  std::optional<int> entry;  // debug stage: this catalogue entry every level
+  double autoplayLose = 0.0;  // share of levels the autoplay loses or skips on purpose
+  std::string kind;           // play only this StageType
+  std::optional<int> entry;   // debug stage: this catalogue entry every level
   std::string screenshotFile;
   double screenshotAt = 0.0;
+  std::optional<int> width, height;  // --size: the window (or offscreen picture) in pixels
+  // --safe-area: a phone's notch and home bar stood in for, in window units.
+  float safeTop = 0.0f, safeBottom = 0.0f, safeLeft = 0.0f, safeRight = 0.0f;
+  std::string soundFile;     // --sound-file: a headless run's sound, through SDL's disk driver
+  bool edgeFilter = true;    // --no-edge-filter: jagged edges, for machines short of time
   bool renderTimes = false;  // draw every frame off-screen and report how long drawing took
   std::string configUrl;
   double adFill = 1.0;

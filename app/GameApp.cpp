@@ -6,11 +6,13 @@
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
+#include <filesystem>
 #include <optional>
 #include <string>
-#include <thread>
 
+#include "engine/audio/Audio.h"
 #include "engine/platform/FrameLoop.h"
+#include "engine/platform/FramePacer.h"
 #include "engine/platform/Window.h"
 #include "engine/render/Renderer.h"
 #include "engine/scene/Log.h"
@@ -22,9 +24,12 @@
 #include "game/automation/AutomationSession.h"
 #include "game/automation/EventLog.h"
 #include "game/automation/InputScript.h"
+#include "game/content/AppIcon.h"
 #include "game/core/GameContent.h"
+#include "game/core/GameSettings.h"
 #include "game/core/GameSystems.h"
 #include "game/core/KindRegistry.h"
+#include "game/core/LoadSceneScript.h"
 #include "game/core/SceneServices.h"
 #include "game/core/Scenes.h"
 #include "game/core/Stores.h"
@@ -104,7 +109,12 @@ void SetUpServices(const Options& options) {
 std::optional<InputScript> LoadScript(const Options& options) {
   const std::string& path = !options.replayFile.empty() ? options.replayFile : options.scriptFile;
   if (path.empty()) return std::nullopt;
-  return LoadInputScript(path);
+  InputScript script = LoadInputScript(path);
+  std::string outDir = options.outDir;
+  if (outDir.empty()) outDir = std::filesystem::path(path).parent_path().string();
+  if (outDir.empty()) outDir = ".";
+  ResolveOutputFiles(script, outDir, options.allowAnyPath && options.replayFile.empty());
+  return script;
 }
 
 int RunGame(const Options& options, const AppPlatform& platform) {
@@ -118,11 +128,14 @@ int RunGame(const Options& options, const AppPlatform& platform) {
   }
 
   // Where progress lives, the seed, the log: all before anything reads them.
-  if (!options.dataDir.empty()) eng::SetDataDirectoryOverride(options.dataDir);
-  if (platform.storeFiles)
-    Stores::Open(eng::DataDirectory(), *platform.storeFiles);
-  else
-    Stores::Open(eng::DataDirectory());
+  if (!options.dataDir.empty()) {
+    if (std::optional<std::string> why = eng::UnusableDirectoryReason(options.dataDir)) {
+      std::fprintf(stderr, "mischief: --data-dir: %s is not a usable directory: %s\n",
+                   options.dataDir.c_str(), why->c_str());
+      return 2;
+    }
+    eng::SetDataDirectoryOverride(options.dataDir);
+  }
   if (options.seed) eng::Random::Global().Seed(*options.seed);
   if (!options.logFile.empty() && !EventLog::Get().Open(options.logFile)) {
     std::fprintf(stderr, "mischief: --log: cannot write %s\n", options.logFile.c_str());
@@ -132,6 +145,10 @@ int RunGame(const Options& options, const AppPlatform& platform) {
     std::fprintf(stderr, "%.*s\n", static_cast<int>(line.size()), line.data());
     LogEvent("log", {{"text", std::string(line)}});
   });
+  if (platform.storeFiles)
+    Stores::Open(eng::DataDirectory(), *platform.storeFiles);
+  else
+    Stores::Open(eng::DataDirectory());
 
   // Kinds load their own content (room layouts) as they register: bad files stop the start here.
   try {
@@ -156,6 +173,14 @@ int RunGame(const Options& options, const AppPlatform& platform) {
   windowOptions.mode = (options.headless || screenshot || options.renderTimes)
                            ? (offscreen ? eng::WindowMode::Offscreen : eng::WindowMode::Headless)
                            : eng::WindowMode::Windowed;
+  if (options.width) {
+    windowOptions.width = *options.width;
+    windowOptions.height = *options.height;
+    windowOptions.fitDisplay = false;
+  }
+  windowOptions.deviceInsets = {options.safeTop, options.safeBottom, options.safeLeft,
+                                options.safeRight};
+  windowOptions.icon = MakeAppIcon(64);
   eng::Window window;
   std::string error;
   if (!window.Open(windowOptions, &error)) {
@@ -171,17 +196,33 @@ int RunGame(const Options& options, const AppPlatform& platform) {
     const bool recording = !options.recordFile.empty() || !options.replayFile.empty();
     const bool fixed = !windowed || recording;
     world.clock.mode = fixed ? eng::Clock::Mode::Fixed : eng::Clock::Mode::RealTime;
+    // Sound: aloud in the window; other runs are silent unless their sound goes to a file.
+    eng::AudioOptions audioOptions;
+    audioOptions.enabled = windowed || !options.soundFile.empty();
+    if (!options.soundFile.empty()) {
+      setenv("SDL_AUDIODRIVER", "disk", 1);
+      setenv("SDL_DISKAUDIOFILE", options.soundFile.c_str(), 1);
+      setenv("SDL_DISKAUDIODELAY", "0", 1);  // as fast as the run goes, in step with it
+      audioOptions.followClock = true;
+    }
+    eng::Audio::ConfigureShared(audioOptions);
+    if (audioOptions.followClock && !eng::Audio::Shared().Open()) {
+      std::fprintf(stderr, "mischief: --sound-file: cannot write %s\n", options.soundFile.c_str());
+      return 2;
+    }
+    GameSettings::Apply();
     CreateGameSystems(world);
     // A run off the window goes faster than the wall clock: each frame waits for the outside
     // answers it expects, so they land on the same frame every time (a replay's own recorded
     // frames overrule this).
-    MainThreadDispatcher::Of(world)->SetAnswerPacing(windowed ? AnswerPacing::AsTheyCome
-                                                              : AnswerPacing::Awaited);
+    MainThreadDispatcher::Of(world)->SetAnswerPacing(
+        windowed || !platform.blockingAnswers ? AnswerPacing::AsTheyCome : AnswerPacing::Awaited);
     eng::Renderer renderer;
     if (window.hasGL() && !renderer.Init(&error)) {
       std::fprintf(stderr, "mischief: %s\n", error.c_str());
       return 1;
     }
+    renderer.SetEdgeFilter(options.edgeFilter);
 
     AutomationSession session(world);
     if (!options.recordFile.empty() && !session.StartRecording(options.recordFile)) {
@@ -191,6 +232,8 @@ int RunGame(const Options& options, const AppPlatform& platform) {
     const bool scripted = script.has_value();
     if (script) session.SetScript(std::move(*script));
     if (options.autoplay) session.Autoplay().SetOn(true);
+    if (options.autoplayLose > 0.0)
+      session.Autoplay().SetLosing(options.autoplayLose, options.seed.value_or(1));
 
     RenderTimes renderTimes;
     int64_t framesDrawn = 0;
@@ -224,6 +267,7 @@ int RunGame(const Options& options, const AppPlatform& platform) {
     std::string endReason = "quit";
     bool shotTaken = false;
     auto last = std::chrono::steady_clock::now();
+    eng::FramePacer pacer;
     // One frame; false once the run ends (the desktop loops over it, the browser calls it).
     auto frame = [&]() -> bool {
       if (screenshot && !shotTaken && world.clock.Time() + 1e-9 >= options.screenshotAt) {
@@ -250,20 +294,19 @@ int RunGame(const Options& options, const AppPlatform& platform) {
       }
       double realSeconds = 0.0;
       if (windowed) {
-        auto now = std::chrono::steady_clock::now();
-        if (fixed) {
-          const auto due = last + std::chrono::duration_cast<std::chrono::steady_clock::duration>(
-                                      std::chrono::duration<double>(world.clock.fixedFrameTime));
-          if (now < due) {
-            std::this_thread::sleep_until(due);
-            now = std::chrono::steady_clock::now();
-          }
-        }
+        // A fixed-step run (recording, replay) is paced to its step; a free one to the target
+        // rate, so a still screen does not spin the cores where vsync does not hold the loop.
+        pacer.SetRate(fixed ? 1.0 / world.clock.fixedFrameTime : TargetFrameRate());
+        pacer.Wait();
+        const auto now = std::chrono::steady_clock::now();
         realSeconds = std::chrono::duration<double>(now - last).count();
         last = now;
       }
       world.Frame(realSeconds);
       session.AfterFrame(realSeconds);
+      eng::Audio& audio = eng::Audio::Shared();
+      audio.SetPaused(world.clock.Paused());
+      audio.SetClock(world.clock.UnscaledTime());
       // Once the loading screen shows, not before the first frame nor in the middle of a level;
       // before a frame's drawing, which covers the few pixels it touches.
       if ((windowed || options.renderTimes) && window.hasGL() && framesDrawn > 0) renderer.WarmUp();
@@ -278,13 +321,21 @@ int RunGame(const Options& options, const AppPlatform& platform) {
       }
       return true;
     };
-    eng::RunFrameLoop(frame);
+    eng::RunFrameLoop(frame, windowed ? eng::FramePacing::Display : eng::FramePacing::Unpaced);
     if (options.renderTimes) std::printf("%s\n", renderTimes.Summary().c_str());
     if (!session.Finish(endReason)) {
       std::fprintf(stderr, "mischief: --record: could not write %s\n", options.recordFile.c_str());
       code = 2;
     }
+    // A last try for what the disk refused; a run that ends with progress unsaved says so.
+    if (!Stores::Flush()) {
+      std::fprintf(stderr, "mischief: progress could not be saved in %s\n",
+                   eng::DataDirectory().c_str());
+      if (code == 0) code = 1;
+    }
     LogEvent("end", {{"reason", endReason}});
+    // The device closes now, before the window: a closed window ends the process at once.
+    eng::Audio::ConfigureShared(eng::AudioOptions{.enabled = false});
   }
   EventLog::Get().Close();
   eng::SetLogSink(std::move(previousSink));

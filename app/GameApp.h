@@ -17,6 +17,9 @@ struct AppPlatform {
   eng::FileOps* storeFiles = nullptr;  // where the stores write; null: the real file system
   // Called once the session exists, before the first frame.
   std::function<void(AutomationSession&)> sessionReady;
+  // Whether a run off the window may block a frame until the outside answers it expects arrive.
+  // A page cannot: its answers come from the page's event loop, between frames.
+  bool blockingAnswers = true;
 };
 
 // Runs the game as the options say: in the window, headless, or to a screenshot. Returns the

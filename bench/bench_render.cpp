@@ -1,5 +1,6 @@
 // Rendering cost of a busy frame at 540x960 on the offscreen driver: 500 lit meshes, 200 UI
-// panels with text-like glyph quads and 1,000 particles, glFinish included.
+// panels with text-like glyph quads and 1,000 particles, glFinish included; the edge filter's
+// and the blob shadows' share of it.
 #include <benchmark/benchmark.h>
 
 #include <cmath>
@@ -7,6 +8,7 @@
 
 #include "engine/platform/Window.h"
 #include "engine/render/Billboards.h"
+#include "engine/render/BlobShadow.h"
 #include "engine/render/MeshSlicer.h"
 #include "engine/render/Light.h"
 #include "engine/render/MeshRenderer.h"
@@ -28,7 +30,15 @@ class Particles : public BillboardSource {
   }
 };
 
-enum Part { MESHES = 1, UI = 2, PARTICLES = 4, ALL = 7, MOVING_CAMERA = 8 };
+enum Part {
+  MESHES = 1,
+  UI = 2,
+  PARTICLES = 4,
+  ALL = 7,
+  MOVING_CAMERA = 8,
+  NO_EDGE_FILTER = 16,
+  SHADOWS = 32,  // 30 of the meshes stand on blob shadows
+};
 
 // Returns the camera's transform.
 Transform& BuildScene(World& world, Batch2D& ui, int parts) {
@@ -58,6 +68,7 @@ Transform& BuildScene(World& world, Batch2D& ui, int parts) {
     go.transform().SetPosition(Vec3((i % 25) * 1.3f - 16, 0.5f, (i / 25) * 1.5f));
     go.transform().SetEulerAngles(Vec3(0, i * 7.0f, 0));
     go.AddComponent<MeshRenderer>(meshes[i % 5], materials[(i / 5) % 8]);
+    if ((parts & SHADOWS) && i % 17 == 0) go.AddComponent<BlobShadow>().groundHeight = 0.0f;
   }
   auto& fx = GameObject::Create("particles");
   auto& p = fx.AddComponent<Particles>();
@@ -101,6 +112,8 @@ void BM_RenderBusyFrame(benchmark::State& state) {
       return;
     }
     Transform& camera = BuildScene(world, ui, static_cast<int>(state.range(0)));
+    renderer.SetEdgeFilter(!(state.range(0) & NO_EDGE_FILTER));
+    world.Frame();                // places the shadows
     renderer.Render(world, &ui);  // uploads
     renderer.Finish();
     Transform* cam = (state.range(0) & MOVING_CAMERA) ? &camera : nullptr;
@@ -124,6 +137,8 @@ void BM_RenderBusyFrame(benchmark::State& state) {
 BENCHMARK(BM_RenderBusyFrame)
     ->Arg(ALL)
     ->Arg(ALL | MOVING_CAMERA)
+    ->Arg(ALL | MOVING_CAMERA | NO_EDGE_FILTER)
+    ->Arg(ALL | MOVING_CAMERA | SHADOWS)
     ->Arg(MESHES | MOVING_CAMERA)
     ->Arg(MESHES)
     ->Arg(UI)

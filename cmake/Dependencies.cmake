@@ -8,7 +8,6 @@ find_package(Threads REQUIRED)
 find_package(glm CONFIG REQUIRED)
 find_package(nlohmann_json CONFIG REQUIRED)
 find_package(SDL2 CONFIG REQUIRED)
-find_package(SDL2_mixer CONFIG REQUIRED)
 find_package(box2d CONFIG REQUIRED)
 # Debian's Bullet CONFIG file asks for a missing component: use CMake's own module.
 find_package(Bullet REQUIRED MODULE)

@@ -10,6 +10,15 @@ endif()
 if(MISCHIEF_WERROR)
   add_compile_options(-Werror)
 endif()
+# The fuzz build instruments every library for coverage, ASan and UBSan, so the parsers and all
+# they call are seen by the fuzzer and everything else still links. UBSan's function-type check
+# is left out: clang 14 cannot emit it for coroutines ("Cannot represent a difference across
+# sections").
+if(MISCHIEF_FUZZ AND CMAKE_CXX_COMPILER_ID MATCHES "Clang")
+  add_compile_options(-fsanitize=fuzzer-no-link,address,undefined -fno-sanitize=function
+                      -fno-omit-frame-pointer)
+  add_link_options(-fsanitize=address,undefined)
+endif()
 if(MISCHIEF_SANITIZE)
   add_compile_options(-fsanitize=address,undefined -fno-omit-frame-pointer -fno-sanitize-recover=undefined)
   add_link_options(-fsanitize=address,undefined)
@@ -41,19 +50,24 @@ endfunction()
 
 # Declares a test executable that draws on SDL's offscreen driver (EGL + llvmpipe, no X server),
 # registered with CTest under the "render" label. DEFINITIONS are compile definitions, such as
-# the folder its images are written to.
+# the folder its images are written to. LOOK marks tests that only write pictures for a person
+# to look at (they assert nothing): their label is "look" instead, which ./test leaves out.
 function(mischief_render_test name)
   if(EMSCRIPTEN)
     return()  # node has no GL: the browser test covers drawing in the web build
   endif()
-  cmake_parse_arguments(ARG "" "" "SOURCES;DEPS;DEFINITIONS" ${ARGN})
+  cmake_parse_arguments(ARG "LOOK" "" "SOURCES;DEPS;DEFINITIONS" ${ARGN})
+  set(label "render")
+  if(ARG_LOOK)
+    set(label "look")
+  endif()
   add_executable(${name} ${ARG_SOURCES})
   target_link_libraries(${name} PRIVATE ${ARG_DEPS} eng_platform GTest::gtest GTest::gtest_main)
   if(ARG_DEFINITIONS)
     target_compile_definitions(${name} PRIVATE ${ARG_DEFINITIONS})
   endif()
   gtest_discover_tests(${name} DISCOVERY_TIMEOUT 60
-    PROPERTIES LABELS "render"
+    PROPERTIES LABELS "${label}"
     ENVIRONMENT "SDL_VIDEODRIVER=offscreen;SDL_AUDIODRIVER=dummy;ASAN_OPTIONS=detect_leaks=0")
 endfunction()
 

@@ -10,7 +10,19 @@
   for (const flag of ['seed', 'kind', 'entry', 'ad-fill', 'ad-show-fail', 'ad-watch']) {
     if (query.has(flag)) args.push('--' + flag, query.get(flag));
   }
-  if (query.has('autoplay')) args.push('--autoplay');
+  for (const flag of ['autoplay', 'headless']) {
+    if (query.has(flag)) args.push('--' + flag);
+  }
+  // The device's safe area (notch, rounded corners, home bar), which the canvas covers: the game
+  // keeps its UI inside it, in window units as the desktop's --safe-area takes them.
+  const probe = document.createElement('div');
+  probe.style.cssText = 'position:fixed;visibility:hidden;padding:env(safe-area-inset-top) ' +
+      'env(safe-area-inset-right) env(safe-area-inset-bottom) env(safe-area-inset-left)';
+  document.documentElement.appendChild(probe);
+  const inset = getComputedStyle(probe);
+  const edges = ['Top', 'Bottom', 'Left', 'Right'].map((e) => parseFloat(inset['padding' + e]) || 0);
+  probe.remove();
+  if (edges.some((e) => e > 0)) args.push('--safe-area', edges.map((e) => e.toFixed(1)).join(','));
 
   const status = document.getElementById('status');
   const fill = document.getElementById('fill');

@@ -55,6 +55,7 @@ bool Prepare(int argc, char** argv) {
   });
   gPlatform.storeFiles = &eng::BrowserPage::PersistentFileOps();
   gPlatform.sessionReady = [](mischief::AutomationSession& session) { gSession = &session; };
+  gPlatform.blockingAnswers = false;
   return true;
 }
 

@@ -15,11 +15,10 @@ list(APPEND CMAKE_FIND_ROOT_PATH ${web_prefix})
 # Only the cache's packages: emscripten's sysroot has an SDL2 package of its own, its port.
 set(web_find PATHS ${web_prefix} NO_DEFAULT_PATH NO_CMAKE_FIND_ROOT_PATH)
 find_package(SDL2 CONFIG REQUIRED ${web_find})
-find_package(SDL2_mixer CONFIG REQUIRED ${web_find})
-if(NOT TARGET SDL2_mixer::SDL2_mixer)
-  add_library(SDL2_mixer::SDL2_mixer INTERFACE IMPORTED)
-  target_link_libraries(SDL2_mixer::SDL2_mixer INTERFACE SDL2_mixer::SDL2_mixer-static)
-endif()
+# SDL's audio for the browser calls two of emscripten's JavaScript helpers that only its own port
+# asks the linker for (their names, which begin with $, are read from a file: no shell quoting).
+set_property(TARGET SDL2::SDL2-static APPEND PROPERTY INTERFACE_LINK_OPTIONS
+             "-sDEFAULT_LIBRARY_FUNCS_TO_INCLUDE=@${CMAKE_CURRENT_LIST_DIR}/sdl-audio-js-helpers.json")
 find_package(box2d CONFIG REQUIRED ${web_find})
 find_package(GTest CONFIG REQUIRED ${web_find})
 

@@ -42,13 +42,17 @@ function(mischief_web_page)
   mischief_web_browser_test()
 endfunction()
 
-# The browser test (web/test): the built page in headless Chromium. 77 means Chromium or
+# The browser tests (web/test): the built page in headless Chromium, level one of butt slap by
+# touch, and every kind's first level by the autoplay player. 77 means Chromium or
 # playwright-core is missing (scripts/install-deps installs both).
 function(mischief_web_browser_test)
   find_program(NODE_EXECUTABLE NAMES node nodejs REQUIRED)
   add_test(NAME browser_plays_level_one
            COMMAND ${NODE_EXECUTABLE} ${PROJECT_SOURCE_DIR}/web/test/browser-test.mjs
                    ${CMAKE_BINARY_DIR}/site ${CMAKE_BINARY_DIR})
-  set_tests_properties(browser_plays_level_one PROPERTIES LABELS browser SKIP_RETURN_CODE 77
-                       TIMEOUT 600)
+  add_test(NAME browser_every_kind_clears
+           COMMAND ${NODE_EXECUTABLE} ${PROJECT_SOURCE_DIR}/web/test/every-kind.mjs
+                   ${CMAKE_BINARY_DIR}/site)
+  set_tests_properties(browser_plays_level_one browser_every_kind_clears PROPERTIES
+                       LABELS browser SKIP_RETURN_CODE 77 TIMEOUT 900)
 endfunction()

@@ -1,28 +1,32 @@
 #include "engine/audio/Audio.h"
 
 #include <SDL.h>
-#include <SDL_mixer.h>
 
 #include <algorithm>
+#include <chrono>
+#include <cmath>
+#include <cstdlib>
 #include <cstring>
 #include <iostream>
-#include <memory>
 
 #include "engine/audio/SoundSynth.h"
 
 namespace eng {
 
 namespace {
-// Channel 0 is kept for the music loop; effects share the rest.
-constexpr int MUSIC_CHANNEL = 0;
-constexpr int CHANNELS = 16;
+constexpr int BUFFER_FRAMES = 1024;
+// How far a clock-following game may run ahead of the mix before it waits for the device.
+constexpr double MAX_LEAD_SECONDS = 0.25;
+// A device that stops calling back (a broken driver) never holds the game longer than this.
+constexpr auto STALL_LIMIT = std::chrono::milliseconds(500);
 
 std::unique_ptr<Audio>& SharedSlot() {
   static std::unique_ptr<Audio> slot;
   return slot;
 }
+// Silent until the app says otherwise: tests and tools never open a device by accident.
 AudioOptions& SharedOptions() {
-  static AudioOptions options;
+  static AudioOptions options{.enabled = false};
   return options;
 }
 }  // namespace
@@ -45,6 +49,10 @@ void Audio::ConfigureShared(AudioOptions options) {
   SharedSlot().reset();
 }
 
+bool Audio::Open() {
+  return EnsureOpen();
+}
+
 bool Audio::EnsureOpen() {
   if (state_ == State::Open) return true;
   if (state_ != State::Closed) return false;
@@ -54,76 +62,121 @@ bool Audio::EnsureOpen() {
     return false;
   }
   ownsSubsystem_ = true;
-  if (Mix_OpenAudio(options_.sampleRate, AUDIO_S16SYS, 2, 1024) != 0) {
-    std::clog << "Audio: off (" << Mix_GetError() << ")\n";
+  // The sounds and the mix first: a device, once open, may write silence while it waits.
+  {
+    std::lock_guard lock(mutex_);
+    mixer_ = std::make_unique<Mixer>(options_.sampleRate);
+    closing_ = false;
+    clockFrame_ = 0;
+  }
+  for (const std::string& name : SynthSoundNames())
+    sounds_[name] =
+        std::make_shared<const std::vector<float>>(SynthesizeSound(name, options_.sampleRate));
+  SDL_AudioSpec want{}, have{};
+  want.freq = options_.sampleRate;
+  want.format = AUDIO_S16SYS;
+  want.channels = 2;
+  want.samples = BUFFER_FRAMES;
+  want.callback = &Audio::Callback;
+  want.userdata = this;
+  // No changes allowed: SDL converts to whatever the device takes, we mix at our own rate.
+  device_ = SDL_OpenAudioDevice(nullptr, 0, &want, &have, 0);
+  if (device_ == 0) {
+    std::clog << "Audio: off (" << SDL_GetError() << ")\n";
+    mixer_.reset();
+    sounds_.clear();
     SDL_QuitSubSystem(SDL_INIT_AUDIO);
     ownsSubsystem_ = false;
     return false;
   }
-  int freq = 0, channels = 0;
-  Uint16 format = 0;
-  Mix_QuerySpec(&freq, &format, &channels);
-  if ((format != AUDIO_S16SYS && format != AUDIO_F32SYS) || channels < 1 || freq <= 0) {
-    std::clog << "Audio: off (unsupported device format)\n";
-    Mix_CloseAudio();
-    SDL_QuitSubSystem(SDL_INIT_AUDIO);
-    ownsSubsystem_ = false;
-    return false;
-  }
-  Mix_AllocateChannels(CHANNELS);
-  Mix_ReserveChannels(1);
-  // Synthesize once, in the device's own format, so playing is a plain copy.
-  for (const std::string& name : SynthSoundNames()) {
-    std::vector<float> mono = SynthesizeSound(name, freq);
-    Sound& s = sounds_[name];
-    size_t frames = mono.size();
-    size_t bytesPer = format == AUDIO_S16SYS ? 2 : 4;
-    s.pcm.resize(frames * static_cast<size_t>(channels) * bytesPer);
-    unsigned char* out = s.pcm.data();
-    for (size_t i = 0; i < frames; ++i)
-      for (int c = 0; c < channels; ++c) {
-        if (format == AUDIO_S16SYS) {
-          auto v = static_cast<int16_t>(std::clamp(mono[i], -1.0f, 1.0f) * 32767.0f);
-          std::memcpy(out, &v, 2);
-        } else {
-          std::memcpy(out, &mono[i], 4);
-        }
-        out += bytesPer;
-      }
-    s.chunk = Mix_QuickLoad_RAW(s.pcm.data(), static_cast<Uint32>(s.pcm.size()));
-  }
+  channels_ = have.channels;
+  floatFormat_ = have.format == AUDIO_F32SYS;
+  // At once: a paused device writes silence, which a recording would keep.
+  SDL_PauseAudioDevice(device_, 0);
   state_ = State::Open;
+  ApplyGains();
+  if (!music_.empty()) {
+    const std::string loop = music_;
+    music_.clear();
+    PlayMusic(loop);
+  }
   return true;
 }
 
 void Audio::Close() {
   if (state_ == State::Open) {
-    Mix_HaltChannel(-1);
-    for (auto& [name, s] : sounds_)
-      if (s.chunk) Mix_FreeChunk(s.chunk);  // QuickLoad chunks do not own their samples
+    {
+      std::unique_lock lock(mutex_);
+      // A recording gets the sound up to the clock's last buffer before it ends.
+      if (options_.followClock)
+        clockMoved_.wait_for(lock, STALL_LIMIT * 4,
+                             [&] { return clockFrame_ - mixer_->Position() < BUFFER_FRAMES; });
+      closing_ = true;  // a callback waiting for the clock lets go
+    }
+    clockMoved_.notify_all();
+    SDL_CloseAudioDevice(device_);
+    device_ = 0;
+    mixer_.reset();
     sounds_.clear();
-    Mix_CloseAudio();
     state_ = State::Closed;
   }
   if (ownsSubsystem_) SDL_QuitSubSystem(SDL_INIT_AUDIO);
   ownsSubsystem_ = false;
 }
 
+void Audio::Callback(void* self, unsigned char* stream, int bytes) {
+  static_cast<Audio*>(self)->Fill(stream, bytes);
+}
+
+void Audio::Fill(unsigned char* stream, int bytes) {
+  const int sampleBytes = floatFormat_ ? 4 : 2;
+  const int frames = bytes / (sampleBytes * channels_);
+  std::unique_lock lock(mutex_);
+  if (!mixer_ || closing_) {
+    std::memset(stream, 0, static_cast<size_t>(bytes));
+    return;
+  }
+  if (options_.followClock) {
+    // Mix a stretch only once the game has been through it, so every sound lands in time; the
+    // wait has no limit (a recording must never run ahead), Close ends it.
+    clockMoved_.wait(lock, [&] { return closing_ || clockFrame_ >= mixer_->Position() + frames; });
+    if (closing_) {
+      std::memset(stream, 0, static_cast<size_t>(bytes));
+      return;
+    }
+  }
+  scratch_.resize(static_cast<size_t>(frames) * channels_);
+  mixer_->Mix(scratch_.data(), frames, channels_);
+  lock.unlock();
+  clockMoved_.notify_all();
+  if (floatFormat_) {
+    std::memcpy(stream, scratch_.data(), scratch_.size() * 4);
+    return;
+  }
+  auto* out = reinterpret_cast<int16_t*>(stream);
+  for (size_t i = 0; i < scratch_.size(); ++i)
+    out[i] = static_cast<int16_t>(std::lround(std::clamp(scratch_[i], -1.0f, 1.0f) * 32767.0f));
+}
+
 bool Audio::HasSound(std::string_view name) const {
   return SynthSoundSeconds(name) > 0.0f;
 }
 
-int Audio::Volume(float v) const {
-  if (muted_) return 0;
-  return static_cast<int>(std::clamp(v * master_, 0.0f, 1.0f) * MIX_MAX_VOLUME + 0.5f);
+void Audio::ApplyGains() {
+  if (state_ != State::Open) return;
+  const float on = muted_ ? 0.0f : master_;
+  std::lock_guard lock(mutex_);
+  mixer_->SetBusGain(Mixer::Bus::Effects, effectsOn_ ? on * effects_ : 0.0f);
+  mixer_->SetBusGain(Mixer::Bus::Music, musicOn_ ? on * musicVolume_ : 0.0f);
 }
 
 void Audio::Play(std::string_view effect, float volume) {
-  if (!HasSound(effect) || effect == "music" || !EnsureOpen()) return;
+  if (!HasSound(effect) || effect == "music" || !effectsOn_ || muted_ || !EnsureOpen()) return;
   auto it = sounds_.find(effect);
-  if (it == sounds_.end() || !it->second.chunk) return;
-  int ch = Mix_PlayChannel(-1, it->second.chunk, 0);
-  if (ch >= 0) Mix_Volume(ch, Volume(effects_ * volume));
+  if (it == sounds_.end()) return;
+  std::lock_guard lock(mutex_);
+  mixer_->Play(it->second, std::clamp(volume, 0.0f, 1.0f), Mixer::Bus::Effects, false,
+               options_.followClock ? clockFrame_ : -1);
 }
 
 void Audio::PlayMusic(std::string_view loop) {
@@ -132,42 +185,67 @@ void Audio::PlayMusic(std::string_view loop) {
   music_ = std::string(loop);
   if (!EnsureOpen()) return;
   auto it = sounds_.find(loop);
-  if (it == sounds_.end() || !it->second.chunk) return;
-  Mix_PlayChannel(MUSIC_CHANNEL, it->second.chunk, -1);
-  ApplyMusicVolume();
+  if (it == sounds_.end()) return;
+  std::lock_guard lock(mutex_);
+  mixer_->Stop(Mixer::Bus::Music);
+  mixer_->Play(it->second, 1.0f, Mixer::Bus::Music, true, options_.followClock ? clockFrame_ : -1);
 }
 
 void Audio::StopMusic() {
   music_.clear();
-  if (state_ == State::Open) Mix_HaltChannel(MUSIC_CHANNEL);
+  if (state_ != State::Open) return;
+  std::lock_guard lock(mutex_);
+  mixer_->Stop(Mixer::Bus::Music);
 }
 
 void Audio::StopEffects() {
   if (state_ != State::Open) return;
-  for (int c = 1; c < CHANNELS; ++c) Mix_HaltChannel(c);
+  std::lock_guard lock(mutex_);
+  mixer_->Stop(Mixer::Bus::Effects);
 }
 
-void Audio::ApplyMusicVolume() {
-  if (state_ == State::Open) Mix_Volume(MUSIC_CHANNEL, Volume(musicVolume_));
+void Audio::SetClock(double seconds) {
+  if (!options_.followClock || state_ != State::Open) return;
+  std::unique_lock lock(mutex_);
+  clockFrame_ = std::max(clockFrame_, static_cast<int64_t>(seconds * mixer_->sampleRate()));
+  lock.unlock();
+  clockMoved_.notify_all();
+  lock.lock();
+  const auto lead = static_cast<int64_t>(MAX_LEAD_SECONDS * mixer_->sampleRate());
+  clockMoved_.wait_for(lock, STALL_LIMIT,
+                       [&] { return closing_ || clockFrame_ - mixer_->Position() <= lead; });
+}
+
+void Audio::SetPaused(bool paused) {
+  if (paused == paused_) return;
+  paused_ = paused;
+  // A clock-following mix stops with the clock by itself.
+  if (state_ == State::Open && !options_.followClock) SDL_PauseAudioDevice(device_, paused);
 }
 
 void Audio::SetMasterVolume(float v) {
   master_ = std::clamp(v, 0.0f, 1.0f);
-  ApplyMusicVolume();
+  ApplyGains();
 }
 void Audio::SetEffectsVolume(float v) {
   effects_ = std::clamp(v, 0.0f, 1.0f);
+  ApplyGains();
 }
 void Audio::SetMusicVolume(float v) {
   musicVolume_ = std::clamp(v, 0.0f, 1.0f);
-  ApplyMusicVolume();
+  ApplyGains();
 }
 void Audio::SetMuted(bool muted) {
   muted_ = muted;
-  ApplyMusicVolume();
-  // Effects already sounding fall silent too.
-  if (muted && state_ == State::Open)
-    for (int c = 1; c < CHANNELS; ++c) Mix_Volume(c, 0);
+  ApplyGains();
+}
+void Audio::SetEffectsOn(bool on) {
+  effectsOn_ = on;
+  ApplyGains();
+}
+void Audio::SetMusicOn(bool on) {
+  musicOn_ = on;
+  ApplyGains();
 }
 
 }  // namespace eng

@@ -37,6 +37,7 @@ void ApplyParticlePreset(ParticleSystem& ps, ParticlePreset preset) {
       ps.colorOverLifetime = true;
       ps.colorStart = {1, 1, 1, 1};
       ps.colorEnd = {1, 1, 1, 0.6f};
+      ps.maxScreenSize = 0.025f;
       break;
     case ParticlePreset::Dust:
       ps.shape = BillboardSource::Shape::SoftDisc;

@@ -2,7 +2,7 @@
 
 namespace eng {
 
-void RunFrameLoop(std::function<bool()> frame) {
+void RunFrameLoop(std::function<bool()> frame, FramePacing) {
   while (frame()) {
   }
 }

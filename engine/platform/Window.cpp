@@ -3,6 +3,7 @@
 #include <SDL.h>
 #include <epoxy/gl.h>
 
+#include <algorithm>
 #include <cstdlib>
 
 #include "engine/render/Framebuffer.h"
@@ -37,6 +38,15 @@ PointerEvent Window::TouchToPointer(int64_t fingerId, PointerAction action, floa
   return e;
 }
 
+void FitWindowSize(int& width, int& height, int usableWidth, int usableHeight) {
+  if (width <= 0 || height <= 0 || usableWidth <= 0 || usableHeight <= 0) return;
+  if (width <= usableWidth && height <= usableHeight) return;
+  const double scale = std::min(static_cast<double>(usableWidth) / width,
+                                static_cast<double>(usableHeight) / height);
+  width = std::max(1, static_cast<int>(width * scale));
+  height = std::max(1, static_cast<int>(height * scale));
+}
+
 bool Window::Open(const WindowOptions& options, std::string* error) {
   Close();
   options_ = options;
@@ -45,8 +55,10 @@ bool Window::Open(const WindowOptions& options, std::string* error) {
     Close();
     return false;
   };
+  Screen::SetDeviceInsets({});
   if (options.mode == WindowMode::Headless) {
     Screen::SetSize(options.width, options.height);
+    Screen::SetDeviceInsets(options.deviceInsets);
     Screen::SetDpi(96.0f);
     open_ = true;
     return true;
@@ -62,6 +74,14 @@ bool Window::Open(const WindowOptions& options, std::string* error) {
     if (options.highDpi) flags |= SDL_WINDOW_ALLOW_HIGHDPI;
   } else {
     flags |= SDL_WINDOW_HIDDEN;
+  }
+  int width = options.width, height = options.height;
+  SDL_Rect usable;
+  if (options.mode == WindowMode::Windowed && options.fitDisplay &&
+      SDL_GetDisplayUsableBounds(0, &usable) == 0) {
+    // Room for the title bar and the frame the window manager adds.
+    constexpr int FRAME = 48;
+    FitWindowSize(width, height, usable.w - 16, usable.h - FRAME);
   }
   // ES 3.0 first (what phones and browsers have), then desktop 3.3 core with the same shaders.
   const int profiles[2][3] = {{SDL_GL_CONTEXT_PROFILE_ES, 3, 0},
@@ -80,7 +100,7 @@ bool Window::Open(const WindowOptions& options, std::string* error) {
     SDL_GL_SetAttribute(SDL_GL_ALPHA_SIZE, 8);
     SDL_GL_SetAttribute(SDL_GL_DOUBLEBUFFER, 1);
     window_ = SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED,
-                               SDL_WINDOWPOS_CENTERED, options.width, options.height, flags);
+                               SDL_WINDOWPOS_CENTERED, width, height, flags);
     if (!window_) {
       lastError = std::string("window creation failed: ") + SDL_GetError();
       continue;
@@ -93,6 +113,7 @@ bool Window::Open(const WindowOptions& options, std::string* error) {
   }
   if (!context_) return fail(lastError);
   SDL_GL_MakeCurrent(Win(window_), context_);
+  if (!options.icon.rgba.empty()) SetIcon(options.icon);
   if (options.mode == WindowMode::Windowed) SDL_GL_SetSwapInterval(options.vsync ? 1 : 0);
   open_ = true;
   UpdateScreenSize();
@@ -116,12 +137,26 @@ std::string Window::GLVersion() const {
   return v ? v : "";
 }
 
+void Window::SetIcon(const PixelImage& icon) {
+  if (!window_ || icon.width <= 0 || icon.height <= 0) return;
+  SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormatFrom(
+      const_cast<uint8_t*>(icon.rgba.data()), icon.width, icon.height, 32, icon.width * 4,
+      SDL_PIXELFORMAT_ABGR8888);  // bytes R, G, B, A in memory
+  if (!surface) return;
+  SDL_SetWindowIcon(Win(window_), surface);
+  SDL_FreeSurface(surface);
+}
+
 void Window::UpdateScreenSize() {
   if (!window_) return;
   int w = 0, h = 0, ww = 0, wh = 0;
   SDL_GL_GetDrawableSize(Win(window_), &w, &h);
   SDL_GetWindowSize(Win(window_), &ww, &wh);
   Screen::SetSize(w, h);
+  // The stand-in notch is given in window units; the game works in drawable pixels.
+  const float px = ww > 0 ? static_cast<float>(w) / ww : 1.0f;
+  const Screen::Insets& d = options_.deviceInsets;
+  Screen::SetDeviceInsets({d.top * px, d.bottom * px, d.left * px, d.right * px});
   float ddpi = 0.0f;
   const int display = SDL_GetWindowDisplayIndex(Win(window_));
   if (display < 0 || SDL_GetDisplayDPI(display, &ddpi, nullptr, nullptr) != 0 || ddpi <= 0.0f)

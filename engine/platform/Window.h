@@ -4,6 +4,8 @@
 #include <string>
 
 #include "engine/input/PointerEvent.h"
+#include "engine/render/PixelImage.h"
+#include "engine/scene/Screen.h"
 
 namespace eng {
 
@@ -18,12 +20,23 @@ struct WindowOptions {
   int width = 540;  // portrait, in window units (the drawable may be larger on high DPI)
   int height = 960;
   WindowMode mode = WindowMode::Windowed;
+  // A window larger than the display's usable area is shrunk to fit it, keeping its shape.
+  bool fitDisplay = true;
   bool resizable = true;
   bool vsync = true;
   bool highDpi = true;
   // Skip the ES context and ask for desktop GL 3.3 core straight away (tests of the fallback).
   bool desktopGL = false;
+  // The window's icon (empty: the system's default).
+  PixelImage icon;
+  // A stand-in for a phone's notch and home bar on a desktop, in window units: the screen's
+  // safe area leaves these edges out, so layouts can be tried as on a phone.
+  Screen::Insets deviceInsets;
 };
+
+// The first size of a window: the asked size, or, when it does not fit the usable area of the
+// display (width, height), the largest of the same shape that does.
+void FitWindowSize(int& width, int& height, int usableWidth, int usableHeight);
 
 // The platform window and its GL context (ES 3.0, else desktop 3.3 core), turning SDL's events
 // into pointer events, background/foreground changes and quit. It sets Screen's size and dpi
@@ -49,6 +62,7 @@ class Window {
   void SwapBuffers();
   void ToggleFullscreen();
   bool fullscreen() const { return fullscreen_; }
+  void SetIcon(const PixelImage& icon);
 
   // Reads the default framebuffer back and writes it as PNG, upright.
   bool SaveScreenshot(const std::string& path) const;

@@ -23,6 +23,7 @@ class Subject : public Observable<T> {
     core->Complete();
   }
   bool HasObservers() const { return core_->ObserverCount() > 0; }
+  size_t ObserverCount() const { return core_->ObserverCount(); }
   Observable<T> AsObservable() const { return *this; }
 
  private:

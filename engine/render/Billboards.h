@@ -20,6 +20,10 @@ class BillboardSource : public Component {
   enum class Shape { SoftDisc, Square, Star, Heart };
   Shape shape = Shape::SoftDisc;
   bool additive = false;
+  // The largest a billboard may look, as a fraction of the view's height (0: no limit): a
+  // confetti piece that flies up to the lens stays a piece instead of becoming a slab. Pieces
+  // that close also fade out.
+  float maxScreenSize = 0.0f;
   virtual void CollectBillboards(std::vector<Billboard>& out) const = 0;
 };
 

@@ -16,6 +16,7 @@
 
 #include "engine/render/BatchStream.h"
 #include "engine/render/Billboards.h"
+#include "engine/render/EdgeFilter.h"
 #include "engine/render/Framebuffer.h"
 #include "engine/render/ImageEffect.h"
 #include "engine/render/Light.h"
@@ -26,6 +27,7 @@
 #include "engine/render/RenderRegistry.h"
 #include "engine/render/RenderSettings.h"
 #include "engine/render/Ribbon.h"
+#include "engine/render/ShaderLink.h"
 #include "engine/render/ShaderSources.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/render/StaticLayer.h"
@@ -127,57 +129,6 @@ struct Item {
   size_t part = 0;              // its submesh
 };
 
-std::string Rewrite(std::string src, bool desktop) {
-  if (!desktop) return src;
-  const std::string es = "#version 300 es";
-  auto pos = src.find(es);
-  if (pos != std::string::npos) src.replace(pos, es.size(), "#version 330 core");
-  return src;
-}
-
-GLuint Compile(GLenum type, const std::string& src, std::string* error) {
-  GLuint s = glCreateShader(type);
-  const char* p = src.c_str();
-  glShaderSource(s, 1, &p, nullptr);
-  glCompileShader(s);
-  GLint ok = 0;
-  glGetShaderiv(s, GL_COMPILE_STATUS, &ok);
-  if (!ok) {
-    char log[2048] = {};
-    glGetShaderInfoLog(s, sizeof log, nullptr, log);
-    if (error) *error = std::string("shader compile failed: ") + log;
-    glDeleteShader(s);
-    return 0;
-  }
-  return s;
-}
-
-GLuint Link(const std::string& vs, const std::string& fs, bool desktop, std::string* error) {
-  GLuint v = Compile(GL_VERTEX_SHADER, Rewrite(vs, desktop), error);
-  if (!v) return 0;
-  GLuint f = Compile(GL_FRAGMENT_SHADER, Rewrite(fs, desktop), error);
-  if (!f) {
-    glDeleteShader(v);
-    return 0;
-  }
-  GLuint p = glCreateProgram();
-  glAttachShader(p, v);
-  glAttachShader(p, f);
-  glLinkProgram(p);
-  glDeleteShader(v);
-  glDeleteShader(f);
-  GLint ok = 0;
-  glGetProgramiv(p, GL_LINK_STATUS, &ok);
-  if (!ok) {
-    char log[2048] = {};
-    glGetProgramInfoLog(p, sizeof log, nullptr, log);
-    if (error) *error = std::string("shader link failed: ") + log;
-    glDeleteProgram(p);
-    return 0;
-  }
-  return p;
-}
-
 unsigned BaseFeatures(const std::string& shader) {
   using namespace ShaderSources;
   if (shader == Shaders::UNLIT) return 0;
@@ -238,6 +189,8 @@ struct Renderer::Impl {
   };
   std::unordered_map<const Camera*, std::unique_ptr<StaticLayer>> staticLayers;
   bool staticLayersOn = false;
+  EdgeFilter edgeFilter;
+  bool edgeFilterOn = true;
   bool warmedUp = false;
   GLenum layerDepthFormat = 0;  // the window's depth format, which a depth copy must match
   std::vector<Item> stillItems;
@@ -388,21 +341,22 @@ struct Renderer::Impl {
     layerDepthFormat = WindowDepthFormat();
     staticLayersOn = sliceFlushes && layerDepthFormat != 0;
     std::string e;
-    uiProgram = Link(ShaderSources::UiVertex(false), ShaderSources::UiFragment(false), desktop, &e);
-    uiFlatProgram = uiProgram ? Link(ShaderSources::UiVertex(true), ShaderSources::UiFragment(true),
-                                     desktop, &e)
+    uiProgram =
+        LinkProgram(ShaderSources::UiVertex(false), ShaderSources::UiFragment(false), desktop, &e);
+    uiFlatProgram = uiProgram ? LinkProgram(ShaderSources::UiVertex(true),
+                                            ShaderSources::UiFragment(true), desktop, &e)
                               : 0;
     bool billboardsOk = uiFlatProgram != 0;
     for (int s = 0; s < 4 && billboardsOk; ++s) {
       BillboardProgram& b = billboardPrograms[s];
-      b.id = Link(ShaderSources::BILLBOARD_PLACED_VERTEX, ShaderSources::BillboardFragment(s),
-                  desktop, &e);
+      b.id = LinkProgram(ShaderSources::BILLBOARD_PLACED_VERTEX,
+                         ShaderSources::BillboardFragment(s), desktop, &e);
       billboardsOk = b.id != 0;
       b.viewProj = glGetUniformLocation(b.id, "uViewProj");
     }
-    copyProgram = billboardsOk
-                      ? Link(ShaderSources::COPY_VERTEX, ShaderSources::COPY_FRAGMENT, desktop, &e)
-                      : 0;
+    copyProgram = billboardsOk ? LinkProgram(ShaderSources::COPY_VERTEX,
+                                             ShaderSources::COPY_FRAGMENT, desktop, &e)
+                               : 0;
     if (!copyProgram || !Program(ShaderSources::LIT, &e)) {
       error = e;
       if (err) *err = e;
@@ -416,6 +370,9 @@ struct Renderer::Impl {
     cpTex = glGetUniformLocation(copyProgram, "uMainTex");
     cpColor = glGetUniformLocation(copyProgram, "uColor");
     cpST = glGetUniformLocation(copyProgram, "uMainTexST");
+    // Smoothing is a finish, not a need: without it the game draws on, jagged.
+    std::string edgeError;
+    if (!edgeFilter.Init(desktop, &edgeError)) edgeFilterOn = false;
 
     glGenBuffers(1, &instanceVbo);
     glGenVertexArrays(1, &emptyVao);
@@ -563,6 +520,7 @@ struct Renderer::Impl {
       b = {};
     }
     glDeleteProgram(copyProgram);
+    edgeFilter.Release();
     ReleaseUiLayer();
     if (fog.id) glDeleteProgram(fog.id);
     fog = {};
@@ -601,8 +559,8 @@ struct Renderer::Impl {
     auto it = meshPrograms.find(features);
     if (it != meshPrograms.end()) return &it->second;
     std::string e;
-    GLuint id = Link(ShaderSources::MeshVertex(features), ShaderSources::MeshFragment(features),
-                     desktop, &e);
+    GLuint id = LinkProgram(ShaderSources::MeshVertex(features),
+                            ShaderSources::MeshFragment(features), desktop, &e);
     if (!id) {
       if (err) *err = e;
       error = e;
@@ -955,7 +913,8 @@ struct Renderer::Impl {
         out.uvs.push_back(Vec2(p.x + 0.5f, 0.5f - p.y));
       }
       // Clockwise seen from the front (-z), as the sprite quad is.
-      out.indices.insert(out.indices.end(), {base, base + 1, base + 2, base + 2, base + 1, base + 3});
+      out.indices.insert(out.indices.end(),
+                         {base, base + 1, base + 2, base + 2, base + 1, base + 3});
     }
     out.dynamic = true;
     out.RecalculateBounds();
@@ -1345,12 +1304,35 @@ struct Renderer::Impl {
     glDepthMask(GL_TRUE);
   }
 
+  // Shrinks (and fades) the billboards of sources with a largest on-screen size.
+  template <class Ranges>
+  void LimitBillboardSizes(const Camera& cam, const Ranges& ranges) {
+    const Vec3 forward = cam.transform().forward();
+    const float viewHeightPerDistance =
+        cam.orthographic ? 0.0f : 2.0f * std::tan(glm::radians(cam.ViewFieldOfView()) * 0.5f);
+    for (const auto& r : ranges) {
+      if (r.maxScreenSize <= 0.0f || viewHeightPerDistance <= 0.0f) continue;
+      for (size_t i = r.first; i < r.first + r.count; ++i) {
+        Billboard& b = billboards[i];
+        const float depth = std::max(glm::dot(b.position - cameraPos, forward), 1e-3f);
+        const float largest = r.maxScreenSize * viewHeightPerDistance * depth;
+        const float biggest = std::max(b.size.x, b.size.y);
+        if (biggest > largest) {
+          b.size *= largest / biggest;
+          // The closer past the limit, the fainter: nothing flat and sharp right at the lens.
+          b.color.a *= std::clamp(2.0f * largest / biggest - 1.0f, 0.0f, 1.0f);
+        }
+      }
+    }
+  }
+
   void DrawBillboards(World& world, Camera& cam) {
     struct Range {
       size_t first, count;
       BillboardSource::Shape shape;
       bool additive;
       float distance;
+      float maxScreenSize;
     };
     std::vector<Range> ranges;
     billboards.clear();
@@ -1364,12 +1346,13 @@ struct Renderer::Impl {
       src->CollectBillboards(billboards);
       if (billboards.size() == first) continue;
       ranges.push_back({first, billboards.size() - first, src->shape, src->additive,
-                        glm::length(src->transform().position() - cameraPos)});
+                        glm::length(src->transform().position() - cameraPos), src->maxScreenSize});
     }
     if (ranges.empty()) return;
     std::stable_sort(ranges.begin(), ranges.end(),
                      [](const Range& a, const Range& b) { return a.distance > b.distance; });
     const Vec3 right = cam.transform().right(), up = cam.transform().up();
+    LimitBillboardSizes(cam, ranges);
     // Corners placed here, four vertices and two indexed triangles per billboard: the vertex
     // stage of a software rasteriser runs in this thread either way, and one plain draw per
     // source costs it far less than one instanced draw, which it runs instance by instance.
@@ -1662,12 +1645,12 @@ struct Renderer::Impl {
     if (uiLayerProgram) return true;
     if (uiLayerFailed) return false;
     std::string e;
-    uiPremulProgram =
-        Link(ShaderSources::UiVertex(false), ShaderSources::UiFragment(false, true), desktop, &e);
-    uiFlatPremulProgram =
-        Link(ShaderSources::UiVertex(true), ShaderSources::UiFragment(true, true), desktop, &e);
+    uiPremulProgram = LinkProgram(ShaderSources::UiVertex(false),
+                                  ShaderSources::UiFragment(false, true), desktop, &e);
+    uiFlatPremulProgram = LinkProgram(ShaderSources::UiVertex(true),
+                                      ShaderSources::UiFragment(true, true), desktop, &e);
     uiLayerProgram =
-        Link(ShaderSources::COPY_VERTEX, ShaderSources::UI_LAYER_FRAGMENT, desktop, &e);
+        LinkProgram(ShaderSources::COPY_VERTEX, ShaderSources::UI_LAYER_FRAGMENT, desktop, &e);
     if (!uiPremulProgram || !uiFlatPremulProgram || !uiLayerProgram) {
       SDL_Log("UI layer shaders: %s", e.c_str());
       uiLayerFailed = true;
@@ -1866,8 +1849,8 @@ struct Renderer::Impl {
   FogProgram* Fog() {
     if (fog.id) return &fog;
     if (fogFailed) return nullptr;
-    GLuint id =
-        Link(ShaderSources::COPY_VERTEX, ShaderSources::HEIGHT_FOG_FRAGMENT, desktop, &error);
+    GLuint id = LinkProgram(ShaderSources::COPY_VERTEX, ShaderSources::HEIGHT_FOG_FRAGMENT, desktop,
+                            &error);
     if (!id) {
       SDL_Log("height fog shader: %s", error.c_str());
       fogFailed = true;
@@ -2056,6 +2039,10 @@ void Renderer::Render(World& world, const Batch2D* ui) {
   impl_->effectSources = std::move(usedSources);
   impl_->effectSpares = std::move(usedSpares);
   impl_->frameSourcesValid = false;
+  const bool windowDrawn =
+      std::any_of(cams.begin(), cams.end(), [](const Camera* c) { return !c->targetTexture; });
+  if (impl_->edgeFilterOn && windowDrawn)
+    impl_->edgeFilter.Apply(Screen::Width(), Screen::Height());
   if (ui) impl_->DrawBatch2D(*ui);
   impl_->CollectGarbage();
 }
@@ -2095,6 +2082,13 @@ void Renderer::SetStaticLayers(bool on) {
 }
 bool Renderer::staticLayers() const {
   return impl_->staticLayersOn;
+}
+
+void Renderer::SetEdgeFilter(bool on) {
+  impl_->edgeFilterOn = on && (!impl_->ready || impl_->edgeFilter.ready());
+}
+bool Renderer::edgeFilter() const {
+  return impl_->edgeFilterOn;
 }
 
 void Renderer::SetInstancing(bool on) {

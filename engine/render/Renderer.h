@@ -18,7 +18,8 @@ class Camera;
 //
 // One frame: every enabled camera in depth order (its clear, opaque draws batched by material
 // and mesh and drawn instanced, then transparent draws and sprites back to front, lines and
-// trails, billboards), then the UI batch over the whole window. Without instancing, neighbouring
+// trails, billboards), the window's picture smoothed along its edges, then the UI batch over
+// the whole window. Without instancing, neighbouring
 // small meshes that share a material are merged into one draw of pre-placed vertices. A mesh
 // with coarser variants (round primitives have them) is drawn from the one its on-screen size
 // allows (Mesh::ForScreenSize). On a software rasteriser the frame is handed over in slices, so
@@ -49,6 +50,10 @@ class Renderer {
   // material's _Color and placed by its _MainTex_ST (scale, offset); null: a plain copy.
   void Blit(const std::shared_ptr<Texture>& src, const std::shared_ptr<RenderTexture>& dst,
             const Material* material = nullptr);
+
+  // Smoothing the 3D picture's edges before the UI goes on (EdgeFilter): on by default.
+  void SetEdgeFilter(bool on);
+  bool edgeFilter() const;
 
   // Instanced drawing of equal mesh + material runs. On by default except on software
   // rasterisers, where plain draws are faster.

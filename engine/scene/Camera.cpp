@@ -1,5 +1,7 @@
 #include "engine/scene/Camera.h"
 
+#include <algorithm>
+
 #include <glm/gtc/matrix_transform.hpp>
 
 #include "engine/scene/Screen.h"
@@ -36,6 +38,34 @@ float Camera::Aspect() const {
   return px.w > 0.0f ? px.z / px.w : 1.0f;
 }
 
+namespace {
+float gDefaultMinAspect = 0.0f;
+}
+
+float Camera::DefaultMinAspect() {
+  return gDefaultMinAspect;
+}
+void Camera::SetDefaultMinAspect(float aspect) {
+  gDefaultMinAspect = std::max(aspect, 0.0f);
+}
+
+float Camera::WidthKeep() const {
+  const float aspect = Aspect();
+  const float keep = minAspect < 0.0f ? gDefaultMinAspect : minAspect;
+  return (keep > 0.0f && aspect > 0.0f && aspect < keep) ? keep / aspect : 1.0f;
+}
+
+float Camera::ViewFieldOfView() const {
+  const float keep = WidthKeep();
+  if (keep == 1.0f) return fieldOfView;
+  const float tanHalf = std::tan(glm::radians(fieldOfView) * 0.5f) * keep;
+  return glm::degrees(2.0f * std::atan(tanHalf));
+}
+
+float Camera::ViewOrthographicSize() const {
+  return orthographicSize * WidthKeep();
+}
+
 Mat4 Camera::ViewMatrix() const {
   // The scene is left-handed (+Z forward); GL's camera looks down -Z, so flip Z after the
   // inverse of the camera's unscaled pose.
@@ -46,11 +76,11 @@ Mat4 Camera::ViewMatrix() const {
 
 Mat4 Camera::ProjectionMatrix() const {
   if (orthographic) {
-    const float h = orthographicSize;
+    const float h = ViewOrthographicSize();
     const float w = h * Aspect();
     return glm::ortho(-w, w, -h, h, nearClipPlane, farClipPlane);
   }
-  return glm::perspective(glm::radians(fieldOfView), Aspect(), nearClipPlane, farClipPlane);
+  return glm::perspective(glm::radians(ViewFieldOfView()), Aspect(), nearClipPlane, farClipPlane);
 }
 
 Ray Camera::ScreenPointToRay(Vec2 screen) const {
@@ -78,11 +108,11 @@ Vec3 Camera::ScreenToWorldPoint(const Vec3& screen) const {
   const float ndcY = px.w > 0.0f ? (yUp - px.y) / px.w * 2.0f - 1.0f : 0.0f;
   const Transform& t = transform();
   if (orthographic) {
-    const float h = orthographicSize;
+    const float h = ViewOrthographicSize();
     const float w = h * Aspect();
     return t.position() + t.right() * (ndcX * w) + t.up() * (ndcY * h) + t.forward() * screen.z;
   }
-  const float tanHalf = std::tan(glm::radians(fieldOfView) * 0.5f);
+  const float tanHalf = std::tan(glm::radians(ViewFieldOfView()) * 0.5f);
   const float y = ndcY * tanHalf * screen.z;
   const float x = ndcX * tanHalf * Aspect() * screen.z;
   return t.position() + t.right() * x + t.up() * y + t.forward() * screen.z;

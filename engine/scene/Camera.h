@@ -24,13 +24,20 @@ class Camera : public Component {
   enum class ClearFlags { SolidColor, DepthOnly, Nothing };
 
   bool orthographic = false;
-  float fieldOfView = 60.0f;  // vertical, degrees
+  float fieldOfView = 60.0f;      // vertical, degrees
   float orthographicSize = 5.0f;  // half the view height in world units
+  // A viewport narrower than this aspect (width / height) widens the view upward and downward
+  // so it still shows the width this aspect would: a scene framed for one phone shape keeps its
+  // sides on a taller phone. 0: the vertical view is kept (fieldOfView as given); negative: the
+  // default below, which a game sets once for all its cameras.
+  float minAspect = -1.0f;
+  static float DefaultMinAspect();
+  static void SetDefaultMinAspect(float aspect);
   float nearClipPlane = 0.3f;
   float farClipPlane = 1000.0f;
-  float depth = 0.0f;  // lower draws first
+  float depth = 0.0f;                  // lower draws first
   uint32_t cullingMask = 0xffffffffu;  // layers drawn
-  Vec4 rect{0.0f, 0.0f, 1.0f, 1.0f};  // normalized viewport x, y (from bottom left), w, h
+  Vec4 rect{0.0f, 0.0f, 1.0f, 1.0f};   // normalized viewport x, y (from bottom left), w, h
   ClearFlags clearFlags = ClearFlags::SolidColor;
   Color backgroundColor{0.19f, 0.30f, 0.47f, 1.0f};
   // Null: the window. Otherwise the viewport and screen conversions use the target's size.
@@ -40,7 +47,10 @@ class Camera : public Component {
   static Camera* Main();
 
   float Aspect() const;  // of the viewport in pixels
-  Mat4 ViewMatrix() const;  // world to camera (the camera looks down its +Z)
+  // The vertical field of view and orthographic size drawn with, after minAspect.
+  float ViewFieldOfView() const;
+  float ViewOrthographicSize() const;
+  Mat4 ViewMatrix() const;        // world to camera (the camera looks down its +Z)
   Mat4 ProjectionMatrix() const;  // camera to clip, GL conventions
   Mat4 ViewProjection() const { return ProjectionMatrix() * ViewMatrix(); }
 
@@ -54,6 +64,9 @@ class Camera : public Component {
   Vec4 PixelRect() const;
   // Size in pixels of what the camera draws into (the target texture or the window).
   Vec2 TargetSize() const;
+
+ private:
+  float WidthKeep() const;
 };
 
 }  // namespace eng

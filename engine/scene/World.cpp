@@ -75,6 +75,7 @@ void World::ForEachLiveComponent(F&& f) {
 
 void World::Frame(double realSeconds) {
   MakeCurrent();
+  ++framesRun_;
   if (clock.Paused()) {
     for (WorldSystem* s : systemOrder_) s->WhilePaused();
     return;

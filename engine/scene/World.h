@@ -52,6 +52,9 @@ class World {
   // Runs frames until `seconds` of game time have passed (fixed-step helper for tests).
   void RunFor(double seconds);
   void RunFrames(int frames);
+  // Frames run so far, paused ones included: what a screen that changes while the clock stands
+  // still (an ad card's countdown) is redrawn by. The clock's FrameCount stops while paused.
+  int64_t FramesRun() const { return framesRun_; }
 
   Clock clock;
   Scheduler scheduler;
@@ -160,6 +163,7 @@ class World {
   std::string pendingScene_;
   std::vector<std::function<void(const std::string&)>> sceneLoaded_;
   double fixedAccumulator_ = 0.0;
+  int64_t framesRun_ = 0;
   bool inFixedStep_ = false;
   bool needsSweep_ = false;
   World* previous_ = nullptr;

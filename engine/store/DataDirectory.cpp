@@ -28,6 +28,17 @@ std::string DefaultDataDirectory(const char* xdgDataHome, const char* home) {
   return h + "/.local/share/mischief";
 }
 
+std::optional<std::string> UnusableDirectoryReason(const std::string& dir) {
+  std::error_code ec;
+  std::filesystem::create_directories(dir, ec);
+  if (!std::filesystem::is_directory(dir)) {
+    if (std::filesystem::exists(dir)) return "it is not a directory";
+    return "it cannot be created" + (ec ? " (" + ec.message() + ")" : std::string());
+  }
+  if (::access(dir.c_str(), W_OK | X_OK) != 0) return "it cannot be written";
+  return std::nullopt;
+}
+
 void SetDataDirectoryOverride(std::string dir) {
   Override() = std::move(dir);
 }

@@ -1,4 +1,5 @@
 #pragma once
+#include <optional>
 #include <string>
 
 namespace eng {
@@ -9,6 +10,9 @@ namespace eng {
 std::string DataDirectory();
 // An empty dir removes the override.
 void SetDataDirectoryOverride(std::string dir);
+// Creates dir when missing; then why it cannot hold the stores (it cannot be created, is not a
+// directory, or cannot be written), or nullopt when it can.
+std::optional<std::string> UnusableDirectoryReason(const std::string& dir);
 // The directory without override and without creating it, from the given environment values
 // (null when unset).
 std::string DefaultDataDirectory(const char* xdgDataHome, const char* home);

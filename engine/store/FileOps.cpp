@@ -1,6 +1,7 @@
 #include "engine/store/FileOps.h"
 
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -32,6 +33,11 @@ void SyncPath(const std::string& path, int flags) {
   if (::fsync(f.fd) != 0) Fail("cannot flush", path);
 }
 
+[[noreturn]] void TooLarge(const std::string& path, size_t maxBytes) {
+  throw std::runtime_error("cannot read " + path + ": larger than " + std::to_string(maxBytes) +
+                           " bytes");
+}
+
 }  // namespace
 
 PosixFileOps& PosixFileOps::Shared() {
@@ -39,12 +45,18 @@ PosixFileOps& PosixFileOps::Shared() {
   return ops;
 }
 
-std::optional<std::string> PosixFileOps::Read(const std::string& path) {
-  Fd f(::open(path.c_str(), O_RDONLY | O_CLOEXEC));
+std::optional<std::string> PosixFileOps::Read(const std::string& path, size_t maxBytes) {
+  // Non-blocking, so a FIFO planted in the store's place cannot hang the game.
+  Fd f(::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK));
   if (f.fd < 0) {
     if (errno == ENOENT) return std::nullopt;
     Fail("cannot open", path);
   }
+  struct stat st {};
+  if (::fstat(f.fd, &st) != 0) Fail("cannot read", path);
+  if (!S_ISREG(st.st_mode))
+    throw std::runtime_error("cannot read " + path + ": not a regular file");
+  if (static_cast<unsigned long long>(st.st_size) > maxBytes) TooLarge(path, maxBytes);
   std::string out;
   char buf[8192];
   for (;;) {
@@ -55,6 +67,7 @@ std::optional<std::string> PosixFileOps::Read(const std::string& path) {
     }
     if (n == 0) break;
     out.append(buf, static_cast<size_t>(n));
+    if (out.size() > maxBytes) TooLarge(path, maxBytes);  // it grew while being read
   }
   return out;
 }
@@ -63,8 +76,8 @@ bool PosixFileOps::Exists(const std::string& path) {
   return ::access(path.c_str(), F_OK) == 0;
 }
 
-void PosixFileOps::Write(const std::string& path, const std::string& data) {
-  Fd f(::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644));
+void PosixFileOps::WriteNew(const std::string& path, const std::string& data) {
+  Fd f(::open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0644));
   if (f.fd < 0) Fail("cannot create", path);
   size_t done = 0;
   while (done < data.size()) {
@@ -110,9 +123,10 @@ void PosixFileOps::CreateDirectories(const std::string& dir) {
   if (ec) throw std::system_error(ec, "cannot create directory " + dir);
 }
 
-std::optional<std::string> MemoryFileOps::Read(const std::string& path) {
+std::optional<std::string> MemoryFileOps::Read(const std::string& path, size_t maxBytes) {
   auto it = files.find(path);
   if (it == files.end()) return std::nullopt;
+  if (it->second.size() > maxBytes) TooLarge(path, maxBytes);
   return it->second;
 }
 
@@ -120,8 +134,9 @@ bool MemoryFileOps::Exists(const std::string& path) {
   return files.count(path) != 0;
 }
 
-void MemoryFileOps::Write(const std::string& path, const std::string& data) {
-  files[path] = data;
+void MemoryFileOps::WriteNew(const std::string& path, const std::string& data) {
+  if (!files.emplace(path, data).second)
+    throw std::runtime_error("cannot create " + path + ": exists");
 }
 
 void MemoryFileOps::Link(const std::string& from, const std::string& to) {

@@ -1,4 +1,5 @@
 #pragma once
+#include <cstddef>
 #include <map>
 #include <optional>
 #include <string>
@@ -11,11 +12,14 @@ namespace eng {
 class FileOps {
  public:
   virtual ~FileOps() = default;
-  // The whole file, or nullopt when it does not exist. Throws when it exists but cannot be read.
-  virtual std::optional<std::string> Read(const std::string& path) = 0;
+  // The whole file, or nullopt when it does not exist. Throws when it exists but cannot be read or
+  // holds more than maxBytes (a store or cache is never read past its limit).
+  virtual std::optional<std::string> Read(const std::string& path, size_t maxBytes) = 0;
   virtual bool Exists(const std::string& path) = 0;
-  // Creates or truncates, then writes all of data.
-  virtual void Write(const std::string& path, const std::string& data) = 0;
+  // Creates a new file and writes all of data. Throws when anything is in the way already (a
+  // file, a directory, a symbolic link, which is not followed): temporary files are made this
+  // way, after removing a stale one, so no planted link redirects the write.
+  virtual void WriteNew(const std::string& path, const std::string& data) = 0;
   // Flushes the file's data to the disk.
   virtual void SyncFile(const std::string& path) = 0;
   // Makes `to` a second name of `from` (a hard link, or a copy where links are not available).
@@ -33,9 +37,9 @@ class FileOps {
 class PosixFileOps final : public FileOps {
  public:
   static PosixFileOps& Shared();
-  std::optional<std::string> Read(const std::string& path) override;
+  std::optional<std::string> Read(const std::string& path, size_t maxBytes) override;
   bool Exists(const std::string& path) override;
-  void Write(const std::string& path, const std::string& data) override;
+  void WriteNew(const std::string& path, const std::string& data) override;
   void SyncFile(const std::string& path) override;
   void Link(const std::string& from, const std::string& to) override;
   void Rename(const std::string& from, const std::string& to) override;
@@ -49,9 +53,9 @@ class MemoryFileOps final : public FileOps {
  public:
   std::map<std::string, std::string> files;
 
-  std::optional<std::string> Read(const std::string& path) override;
+  std::optional<std::string> Read(const std::string& path, size_t maxBytes) override;
   bool Exists(const std::string& path) override;
-  void Write(const std::string& path, const std::string& data) override;
+  void WriteNew(const std::string& path, const std::string& data) override;
   void SyncFile(const std::string&) override {}
   void Link(const std::string& from, const std::string& to) override;
   void Rename(const std::string& from, const std::string& to) override;

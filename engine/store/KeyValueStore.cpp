@@ -6,6 +6,7 @@
 #include <limits>
 
 #include "engine/scene/Log.h"
+#include "engine/store/JsonDocument.h"
 
 namespace eng {
 namespace {
@@ -49,6 +50,14 @@ const char* TypeName(StoreValueType t) {
   return "?";
 }
 
+bool InRange(int value, const StoreKeyRule& rule) {
+  return value >= rule.min && value <= rule.max;
+}
+
+std::string RangeText(const StoreKeyRule& rule) {
+  return "a whole number from " + std::to_string(rule.min) + " to " + std::to_string(rule.max);
+}
+
 std::string DirOf(const std::string& path) {
   std::string dir = std::filesystem::path(path).parent_path().string();
   return dir.empty() ? "." : dir;
@@ -65,15 +74,17 @@ std::optional<json> KeyValueStore::Parse(std::string_view text, const Schema& sc
     if (why) *why = std::move(reason);
     return std::nullopt;
   };
-  json doc = json::parse(text.begin(), text.end(), nullptr, false);
-  if (doc.is_discarded()) return fail(text.empty() ? "empty file" : "not valid JSON");
-  if (!doc.is_object()) return fail("not a JSON object");
-  for (auto& [key, value] : doc.items()) {
+  if (text.empty()) return fail("empty file");
+  std::string problem;
+  std::optional<json> doc = ParseJsonDocument(text, JsonLimits{MAX_FILE_BYTES, 64}, &problem);
+  if (!doc) return fail(problem);
+  if (!doc->is_object()) return fail("not a JSON object");
+  for (auto& [key, value] : doc->items()) {
     if (!(value.is_number() || value.is_boolean() || value.is_string()))
       return fail("value of \"" + key + "\" is not a number, boolean or string");
     auto it = schema.find(key);
-    if (it != schema.end() && !Matches(value, it->second))
-      return fail("value of \"" + key + "\" is not " + TypeName(it->second));
+    if (it != schema.end() && !Matches(value, it->second.type))
+      return fail("value of \"" + key + "\" is not " + TypeName(it->second.type));
   }
   return doc;
 }
@@ -83,7 +94,7 @@ std::optional<json> KeyValueStore::TryRead(const std::string& file, bool& presen
   present = false;
   std::optional<std::string> text;
   try {
-    text = fs_.Read(file);
+    text = fs_.Read(file, MAX_FILE_BYTES);
   } catch (const std::exception& e) {
     present = true;
     why = e.what();
@@ -145,22 +156,34 @@ bool KeyValueStore::Save() {
   try {
     std::string text = values_.dump(2, ' ', false, json::error_handler_t::replace);
     text += '\n';
+    if (text.size() > MAX_FILE_BYTES)
+      throw std::length_error("the document would be larger than " +
+                              std::to_string(MAX_FILE_BYTES) + " bytes");
     fs_.CreateDirectories(dir);
-    fs_.Write(tmp, text);
+    fs_.Remove(tmp);
+    fs_.WriteNew(tmp, text);
     fs_.SyncFile(tmp);
     fs_.Rename(tmp, path_);
     fs_.SyncDir(dir);
     // The backup is a copy of its own (a link would share the file's damage) of what was just
     // saved, so a damaged file is recovered at the last save, not the one before.
-    fs_.Write(tmp, text);
+    fs_.WriteNew(tmp, text);
     fs_.SyncFile(tmp);
     fs_.Rename(tmp, bak);
     fs_.SyncDir(dir);
-    return true;
   } catch (const std::exception& e) {
-    LogLine("Store " + path_ + " could not be saved: " + e.what());
+    Report(e.what());
     return false;
   }
+  Report("");
+  return true;
+}
+
+void KeyValueStore::Report(const std::string& error) {
+  if (observer_)
+    observer_(*this, error);
+  else if (!error.empty())
+    LogLine("Store " + path_ + " could not be saved: " + error);
 }
 
 bool KeyValueStore::HasKey(std::string_view key) const {
@@ -181,7 +204,12 @@ int KeyValueStore::GetInt(std::string_view key, int defaultValue) const {
     WrongType(key, TypeName(StoreValueType::Int));
     return defaultValue;
   }
-  return it->get<int>();
+  const int value = it->get<int>();
+  if (auto rule = schema_.find(key); rule != schema_.end() && !InRange(value, rule->second)) {
+    WrongType(key, RangeText(rule->second).c_str());
+    return defaultValue;
+  }
+  return value;
 }
 
 float KeyValueStore::GetFloat(std::string_view key, float defaultValue) const {
@@ -222,14 +250,19 @@ std::string KeyValueStore::GetString(std::string_view key, const std::string& de
 
 bool KeyValueStore::CheckSet(std::string_view key, StoreValueType type) {
   auto it = schema_.find(key);
-  if (it == schema_.end() || it->second == type) return true;
+  if (it == schema_.end() || it->second.type == type) return true;
   LogLine("Store " + path_ + ": refused to set \"" + std::string(key) + "\", which holds " +
-          TypeName(it->second));
+          TypeName(it->second.type));
   return false;
 }
 
 bool KeyValueStore::SetInt(std::string_view key, int value) {
   if (!CheckSet(key, StoreValueType::Int)) return false;
+  if (auto rule = schema_.find(key); rule != schema_.end() && !InRange(value, rule->second)) {
+    LogLine("Store " + path_ + ": refused to set \"" + std::string(key) + "\" to " +
+            std::to_string(value) + ", which is not " + RangeText(rule->second));
+    return false;
+  }
   values_[std::string(key)] = value;
   warned_.erase(std::string(key));
   return true;

@@ -1,4 +1,6 @@
 #pragma once
+#include <climits>
+#include <functional>
 #include <map>
 #include <nlohmann/json.hpp>
 #include <optional>
@@ -12,6 +14,14 @@ namespace eng {
 
 enum class StoreValueType { Int, Float, Bool, String };
 
+// What a key of a store may hold: its type and, for integers, the values a reader accepts.
+struct StoreKeyRule {
+  StoreValueType type;
+  int min = INT_MIN, max = INT_MAX;
+  StoreKeyRule(StoreValueType t) : type(t) {}  // NOLINT: a plain type is a rule too
+  StoreKeyRule(StoreValueType t, int lo, int hi) : type(t), min(lo), max(hi) {}
+};
+
 // A persistent map from string keys to typed values (32-bit int, float, bool, string), kept as one
 // JSON object in one file. Load reads the file once; reads come from memory; Save writes the whole
 // document crash-safely, twice:
@@ -23,21 +33,31 @@ enum class StoreValueType { Int, Float, Bool, String };
 // A damaged file (unreadable, truncated, not JSON, not an object, a value that is not one of the
 // four types, or a value whose type differs from the schema) is recovered from <file>.bak; when
 // that is damaged or missing too, the damaged file is set aside as <file>.damaged-<n> and the
-// store starts empty. Either way one diagnostic line naming the file goes to eng::LogLine. Loading
-// never throws and never deletes a file.
+// store starts empty. Either way one diagnostic line naming the file goes to eng::LogLine. A file
+// larger than MAX_FILE_BYTES counts as damaged without being read. Loading never throws and never
+// deletes a file.
 class KeyValueStore {
  public:
   // Keys with a fixed type: a stored value of another type marks the file as damaged, and a
-  // setter of another type is refused.
-  using Schema = std::map<std::string, StoreValueType, std::less<>>;
+  // setter of another type is refused. An integer outside the key's range reads as the default
+  // (one diagnostic line per key) and is refused by the setter, so a hand-edited or damaged value
+  // never reaches the program's arithmetic.
+  using Schema = std::map<std::string, StoreKeyRule, std::less<>>;
+  static constexpr size_t MAX_FILE_BYTES = size_t(1) << 20;
+  // Told the outcome of every Save (error empty on success). When set, Save leaves reporting a
+  // failure to it instead of writing a diagnostic line itself.
+  using SaveObserver = std::function<void(const KeyValueStore& store, const std::string& error)>;
 
   explicit KeyValueStore(std::string path, Schema schema = {},
                          FileOps& fs = PosixFileOps::Shared());
 
   void Load();
-  // False (with a diagnostic line) when the file could not be written; the values in memory stay
-  // and the files on disk keep their last good state.
+  // False (with a diagnostic line, or a call of the observer) when the file could not be written
+  // or the document would exceed MAX_FILE_BYTES; the values in memory stay and the files on disk
+  // keep their last good state. A stale <file>.tmp is removed first; the new one is created
+  // without following links.
   bool Save();
+  void SetSaveObserver(SaveObserver observer) { observer_ = std::move(observer); }
 
   bool HasKey(std::string_view key) const;
   // A missing key gives the default. A value of another type also gives the default, with one
@@ -65,6 +85,7 @@ class KeyValueStore {
 
  private:
   bool CheckSet(std::string_view key, StoreValueType type);
+  void Report(const std::string& error);
   void WrongType(std::string_view key, const char* wanted) const;
   std::string SetAside(const std::string& file);
   std::optional<nlohmann::json> TryRead(const std::string& file, bool& present, std::string& why);
@@ -72,6 +93,7 @@ class KeyValueStore {
   std::string path_;
   Schema schema_;
   FileOps& fs_;
+  SaveObserver observer_;
   nlohmann::json values_ = nlohmann::json::object();
   mutable std::set<std::string, std::less<>> warned_;
 };

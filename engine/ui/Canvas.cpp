@@ -27,6 +27,7 @@ float Canvas::ComputeScale() const {
   const float ry = sh / std::max(1.0f, referenceResolution.y);
   switch (scaleMode) {
     case ScaleMode::Letterbox:
+    case ScaleMode::Expand:
       return std::min(rx, ry);
     case ScaleMode::ConstantPixelSize:
       return 1.0f;
@@ -41,6 +42,24 @@ Vec2 Canvas::Size() const {
   if (scaleMode == ScaleMode::Letterbox) return referenceResolution;
   const float s = ScaleFactor();
   return Vec2(static_cast<float>(Screen::Width()) / s, static_cast<float>(Screen::Height()) / s);
+}
+
+Vec4 Canvas::SafeRect() const {
+  const Vec2 size = Size();
+  if (!followSafeArea || scaleMode == ScaleMode::Letterbox) return Vec4(0.0f, 0.0f, size.x, size.y);
+  const float s = ScaleFactor();
+  const Screen::Insets in = Screen::SafeInsets();
+  const float left = in.left / s, right = in.right / s, top = in.top / s, bottom = in.bottom / s;
+  return Vec4(left, bottom, std::max(0.0f, size.x - left - right),
+              std::max(0.0f, size.y - top - bottom));
+}
+
+Vec4 Canvas::ChildArea(const RectTransform* child) const {
+  if (child && child->ignoreSafeArea) {
+    const Vec2 size = Size();
+    return Vec4(0.0f, 0.0f, size.x, size.y);
+  }
+  return SafeRect();
 }
 
 Vec2 Canvas::ScreenOffset() const {

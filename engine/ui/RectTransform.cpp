@@ -58,13 +58,12 @@ RectTransform::Geometry RectTransform::ComputeGeometry() const {
   // The parent's rectangle: the nearest ancestor with a RectTransform, or the canvas itself.
   Geometry parent{Vec4(0.0f), Mat3(1.0f)};
   for (Transform* t = transform().parent(); t; t = t->parent()) {
-    if (auto* p = t->gameObject().GetComponent<RectTransform>()) {
-      parent = p->ComputeGeometry();
+    if (auto* c = t->gameObject().GetComponent<Canvas>(); c && c->IsRootCanvas()) {
+      parent.rect = c->ChildArea(this);
       break;
     }
-    if (auto* c = t->gameObject().GetComponent<Canvas>(); c && c->IsRootCanvas()) {
-      const Vec2 s = c->Size();
-      parent.rect = Vec4(0.0f, 0.0f, s.x, s.y);
+    if (auto* p = t->gameObject().GetComponent<RectTransform>()) {
+      parent = p->ComputeGeometry();
       break;
     }
   }

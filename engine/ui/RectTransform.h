@@ -22,9 +22,16 @@ class RectTransform final : public UiPart {
   Vec2 pivot{0.5f, 0.5f};
   Vec2 anchoredPosition{0.0f, 0.0f};
   Vec2 sizeDelta{100.0f, 100.0f};
+  // On a canvas that follows the safe area: this direct child spans the whole screen anyway.
+  bool ignoreSafeArea = false;
 
   // Fills the parent.
   void Stretch();
+  // Fills the whole screen, safe area or not: for dims and backdrops right under a canvas.
+  void FillScreen() {
+    Stretch();
+    ignoreSafeArea = true;
+  }
   // Sets sizeDelta so the element has this size in its current parent.
   void SetSize(Vec2 size);
 

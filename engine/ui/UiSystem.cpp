@@ -70,8 +70,11 @@ void Walk(GameObject& go, const Canvas& canvas, RectTransform::Geometry geometry
   if (mask) clip = Intersect(clip, RectTransform::ScreenRectOf(canvas, geometry));
   // Copy: a handler may reparent while we walk.
   const std::vector<Transform*> children = go.transform().children();
-  for (Transform* child : children)
-    Walk(child->gameObject(), canvas, geometry, alpha, blocks, clip, depth, fn);
+  for (Transform* child : children) {
+    RectTransform::Geometry area = geometry;
+    if (isCanvas) area.rect = canvas.ChildArea(child->gameObject().GetComponent<RectTransform>());
+    Walk(child->gameObject(), canvas, area, alpha, blocks, clip, depth, fn);
+  }
 }
 
 }  // namespace
@@ -130,7 +133,7 @@ void UiSystem::BuildBatch(Batch2D& batch) {
 }
 
 const Batch2D& UiSystem::FrameBatch() {
-  const int64_t frame = world_.clock.FrameCount();
+  const int64_t frame = world_.FramesRun();
   if (frame != builtFrame_) {
     frameBatch_.Clear();
     BuildBatch(frameBatch_);

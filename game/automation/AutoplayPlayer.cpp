@@ -24,6 +24,16 @@ constexpr int64_t UI_CHECK_PLAYING_STEPS = 15;
 constexpr int64_t LOOK_STEPS = 30;
 // Game seconds a level of a kind that is not registered may run before it counts as stuck.
 constexpr double DEFAULT_LEVEL_BUDGET = 90.0;
+// A level to lose that its kind cannot fail is skipped this far in; one that should fail but
+// has not after this long is skipped too. A skip that did not come (its ad was not watched to
+// the end) is given up after a while and the level played to a win, so no soak stalls on it.
+constexpr int64_t SKIP_MID_LEVEL_STEPS = 90;
+constexpr int64_t LOSE_PATIENCE_STEPS = 30 * 60;
+constexpr int64_t SKIP_GIVE_UP_STEPS = 5 * 60;
+constexpr const char* SKIP_BUTTON = "_SkipBtn";
+// What a failure screen offers; a losing player takes any of them.
+const char* const FAILURE_CHOICES[] = {"OnClickRetryScene", "OnClickRetryWithAdScene",
+                                       "OnClickSkipScene", "OnClickNoTnx"};
 }  // namespace
 
 class AutoplayPlayer::Finger final : public AutoplayFinger {
@@ -83,8 +93,17 @@ AutoplayPlayer::AutoplayPlayer(eng::World& world, Sink sink)
       // A fresh strategy each level: no state carries over from the last stage.
       strategy_.reset();
       strategyName_.clear();
+      // A level that ended without a covering screen (a skip) may leave the last one's finger
+      // down: the new level starts with it lifted.
+      newLevel_ = true;
+      losing_ = loseShare_ > 0.0 &&
+                std::uniform_real_distribution<double>(0.0, 1.0)(loseRandom_) < loseShare_;
+      loseAsked_ = false;
+      skipAt_ = -1;
+      skipPressedAt_ = -1;
     } else if (ev == "clear_shown" || ev == "fail_shown") {
       levelRunning_ = false;
+      failureChoice_.clear();
     } else if (ev == "ad" && e.value("format", "") == "rewarded") {
       const std::string what = e.value("what", "");
       if (what == "shown") rewardPending_ = true;
@@ -102,8 +121,63 @@ void AutoplayPlayer::SetOn(bool on) {
   on_ = on;
 }
 
+void AutoplayPlayer::SetLosing(double share, uint64_t seed) {
+  loseShare_ = share;
+  loseRandom_.seed(seed);
+}
+
 void AutoplayPlayer::Release() {
   finger_->ReleaseIfDown();
+}
+
+bool AutoplayPlayer::Press(const std::vector<eng::UiTreeEntry>& tree, const std::string& name) {
+  const eng::UiTreeEntry* e = eng::FindUiEntry(tree, name);
+  if (!e || !e->interactable) return false;
+  if (steps_ - lastPressStep_ < PRESS_COOLDOWN_STEPS) {
+    activity_ = "wait " + name;
+    return true;
+  }
+  Release();
+  lastPressStep_ = steps_;
+  activity_ = "press " + name;
+  finger_->Tap(*PressPoint(tree, name));
+  return true;
+}
+
+bool AutoplayPlayer::StepLosing(std::vector<eng::UiTreeEntry>& tree, bool inGameScene, bool adUp) {
+  if (loseShare_ <= 0.0 || adUp || !inGameScene) return false;
+  if (!levelRunning_) {
+    // A failure screen: any of its choices, picked once.
+    if (tree.empty()) tree = eng::DumpUiTree(world_);
+    if (failureChoice_.empty()) {
+      std::vector<std::string> offered;
+      for (const char* name : FAILURE_CHOICES)
+        if (const eng::UiTreeEntry* e = eng::FindUiEntry(tree, name); e && e->interactable)
+          offered.emplace_back(name);
+      if (offered.empty()) return false;
+      failureChoice_ =
+          offered[std::uniform_int_distribution<size_t>(0, offered.size() - 1)(loseRandom_)];
+    }
+    return Press(tree, failureChoice_);
+  }
+  if (!losing_) return false;
+  if (skipPressedAt_ >= 0) {
+    if (steps_ - skipPressedAt_ < SKIP_GIVE_UP_STEPS) return false;
+    // The skip did not come: a fresh strategy plays the level to a win.
+    losing_ = false;
+    strategy_.reset();
+    strategyName_.clear();
+    return false;
+  }
+  if (skipAt_ < 0 && steps_ - levelStartStep_ > LOSE_PATIENCE_STEPS) skipAt_ = steps_;
+  if (skipAt_ < 0 || steps_ < skipAt_) return false;
+  if (tree.empty()) tree = eng::DumpUiTree(world_);
+  if (!Press(tree, SKIP_BUTTON)) return false;
+  if (activity_ == "press " + std::string(SKIP_BUTTON)) {
+    skipAt_ = -1;
+    skipPressedAt_ = steps_;
+  }
+  return true;
 }
 
 AutoplayStrategy* AutoplayPlayer::StrategyFor(const std::string& name) {
@@ -131,6 +205,10 @@ void AutoplayPlayer::Step() {
   ++steps_;
   WatchLevel();
   if (finger_->FinishTap()) return;
+  if (newLevel_) {
+    newLevel_ = false;
+    Release();
+  }
 
   const AdNetworkStandIn* ads = world_.FindSystem<AdNetworkStandIn>();
   const bool adUp = ads && ads->CardShowing();
@@ -142,6 +220,7 @@ void AutoplayPlayer::Step() {
   const bool playing = levelRunning_ && inGameScene && !adUp;
   const int64_t every = playing ? UI_CHECK_PLAYING_STEPS : UI_CHECK_COVERED_STEPS;
   std::vector<eng::UiTreeEntry> tree;
+  if (StepLosing(tree, inGameScene, adUp)) return;
   if (steps_ % every == 0 || !inGameScene) {
     tree = eng::DumpUiTree(world_);
     for (const std::string& name : coveringButtons) {
@@ -202,7 +281,11 @@ void AutoplayPlayer::Step() {
     activity_ = name.empty() ? "idle" : "no strategy for " + name;
     return;
   }
-  activity_ = "play " + name;
+  if (losing_ && !loseAsked_ && name != TOWN_SCENE) {
+    loseAsked_ = true;
+    if (!strategy->PlayToLose()) skipAt_ = steps_ + SKIP_MID_LEVEL_STEPS;
+  }
+  activity_ = (losing_ ? "lose " : "play ") + name;
   strategy->Step(world_, *finger_);
 }
 

@@ -1,10 +1,12 @@
 #pragma once
 #include <functional>
 #include <memory>
+#include <random>
 #include <string>
 #include <vector>
 
 #include "engine/input/PointerEvent.h"
+#include "engine/ui/UiTree.h"
 #include "game/automation/AutoplayStrategy.h"
 
 namespace eng {
@@ -37,6 +39,10 @@ class AutoplayPlayer {
   // Lets go of the screen (a scripted press takes the finger: one finger cannot do both).
   void LiftFinger() { Release(); }
   bool On() const { return on_; }
+  // The share of levels (0..1) it plays to a loss, or skips mid-level where the kind's strategy
+  // cannot lose, so the failure, retry and skip paths are played too; on a failure screen it then
+  // picks any of the offered choices. Drawn from its own source, seeded here.
+  void SetLosing(double share, uint64_t seed);
   // Once before every frame.
   void Step();
 
@@ -53,6 +59,10 @@ class AutoplayPlayer {
   void Release();
   AutoplayStrategy* StrategyFor(const std::string& name);
   void WatchLevel();
+  // Presses a visible, interactable element (after the cooldown); false when there is none.
+  bool Press(const std::vector<eng::UiTreeEntry>& tree, const std::string& name);
+  // The losing share's part of a frame; true when it spent the frame.
+  bool StepLosing(std::vector<eng::UiTreeEntry>& tree, bool inGameScene, bool adUp);
 
   eng::World& world_;
   std::unique_ptr<Finger> finger_;
@@ -71,6 +81,14 @@ class AutoplayPlayer {
   int64_t steps_ = 0;
   int64_t lastPressStep_ = -1000;
   std::string activity_;
+  double loseShare_ = 0.0;
+  std::mt19937_64 loseRandom_;
+  bool newLevel_ = false;       // a level started since the last step
+  bool losing_ = false;         // this level is to be lost
+  bool loseAsked_ = false;      // its strategy was asked to lose it
+  int64_t skipAt_ = -1;         // the step to press Skip at; -1: none planned
+  int64_t skipPressedAt_ = -1;  // when it pressed Skip in this level; -1: not yet
+  std::string failureChoice_;   // what it presses on this failure screen
 };
 
 }  // namespace mischief

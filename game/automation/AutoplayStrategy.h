@@ -33,6 +33,10 @@ class AutoplayStrategy {
  public:
   virtual ~AutoplayStrategy() = default;
   virtual void Step(eng::World& world, AutoplayFinger& finger) = 0;
+  // Asked before the first Step of a level the player means to lose (the soaks' losing share).
+  // A strategy that can make its kind fail plays to that failure from then on and says true;
+  // one that cannot says false, and the player presses the level's Skip instead.
+  virtual bool PlayToLose() { return false; }
 };
 
 // The strategies of the kinds in this build, by kind name (the catalogue's kind names) or by a

@@ -1,5 +1,9 @@
 #include "game/automation/EventLog.h"
 
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <cerrno>
 #include <cmath>
 
 #include "engine/scene/World.h"
@@ -15,21 +19,34 @@ bool EventLog::Open(const std::string& path) {
   Close();
   if (path == "-") {
     file_ = stdout;
-    ownsFile_ = false;
     return true;
   }
-  file_ = std::fopen(path.c_str(), "w");
-  ownsFile_ = file_ != nullptr;
-  return file_ != nullptr;
+  // Close-on-exec: a program the game starts must not inherit the log.
+  fd_ = ::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+  return fd_ >= 0;
 }
 
 void EventLog::Close() {
-  if (file_) {
-    std::fflush(file_);
-    if (ownsFile_) std::fclose(file_);
-  }
+  if (file_) std::fflush(file_);
+  if (fd_ >= 0) ::close(fd_);
   file_ = nullptr;
-  ownsFile_ = false;
+  fd_ = -1;
+}
+
+void EventLog::WriteLine(const std::string& line) {
+  if (file_) {
+    std::fwrite(line.data(), 1, line.size(), file_);
+    std::fflush(file_);
+    return;
+  }
+  // One write per line, unbuffered: a crash loses no event before it and tears none.
+  size_t done = 0;
+  while (done < line.size()) {
+    const ssize_t n = ::write(fd_, line.data() + done, line.size() - done);
+    if (n < 0 && errno == EINTR) continue;
+    if (n <= 0) return;  // a full disk: the game goes on without its log
+    done += static_cast<size_t>(n);
+  }
 }
 
 int EventLog::AddListener(Listener listener) {
@@ -56,12 +73,8 @@ void EventLog::Write(std::string_view ev, nlohmann::json fields) {
   if (fields.is_object()) {
     for (auto& [key, value] : fields.items()) event[key] = std::move(value);
   }
-  if (file_) {
-    const std::string line = event.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
-    std::fwrite(line.data(), 1, line.size(), file_);
-    std::fputc('\n', file_);
-    if (file_ == stdout) std::fflush(file_);
-  }
+  if (IsOpen())
+    WriteLine(event.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace) + "\n");
   // A listener may add or remove listeners; iterate over a copy.
   auto listeners = listeners_;
   for (auto& [id, listener] : listeners) listener(event);

@@ -3,9 +3,12 @@
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
-#include <fstream>
+#include <exception>
+#include <filesystem>
 #include <set>
-#include <sstream>
+
+#include "engine/store/FileOps.h"
+#include "engine/store/JsonDocument.h"
 
 namespace mischief {
 namespace {
@@ -65,6 +68,10 @@ std::string String(const LineContext& ctx, const nlohmann::json& j, const std::s
     ctx.FailField(field, "expected a non-empty string, got " + v.dump());
   return v.get<std::string>();
 }
+
+// A line is one small object (a drag path is the longest); a script a long session's recording.
+constexpr eng::JsonLimits LINE_LIMITS{size_t(64) << 10, 8};
+constexpr size_t MAX_SCRIPT_BYTES = size_t(256) << 20;
 
 // Reference coordinates may sit somewhat outside the screen (a drag that leaves it), not wildly.
 constexpr double COORD_LIMIT = 100000.0;
@@ -219,21 +226,41 @@ InputScript ParseInputScript(std::string_view text, const std::string& fileName)
       continue;
     }
     const LineContext ctx{fileName, lineNumber};
-    nlohmann::json j = nlohmann::json::parse(line, nullptr, false);
-    if (j.is_discarded()) ctx.Fail("not valid JSON");
-    script.steps.push_back(ParseStep(ctx, j));
+    std::string why;
+    std::optional<nlohmann::json> j = eng::ParseJsonDocument(line, LINE_LIMITS, &why);
+    if (!j) ctx.Fail(why);
+    script.steps.push_back(ParseStep(ctx, *j));
     if (end == text.size()) break;
   }
   return script;
 }
 
 InputScript LoadInputScript(const std::string& path) {
-  std::ifstream in(path, std::ios::binary);
-  if (!in) throw ScriptError{path + ": cannot read the file"};
-  std::ostringstream text;
-  text << in.rdbuf();
-  if (in.bad()) throw ScriptError{path + ": cannot read the file"};
-  return ParseInputScript(text.str(), path);
+  std::optional<std::string> text;
+  try {
+    text = eng::PosixFileOps::Shared().Read(path, MAX_SCRIPT_BYTES);
+  } catch (const std::exception& e) {
+    throw ScriptError{path + ": cannot read the file (" + e.what() + ")"};
+  }
+  if (!text) throw ScriptError{path + ": cannot read the file"};
+  return ParseInputScript(*text, path);
+}
+
+void ResolveOutputFiles(InputScript& script, const std::string& outDir, bool allowAnyPath) {
+  for (ScriptStep& step : script.steps) {
+    if (step.action != StepAction::Screenshot) continue;
+    const LineContext ctx{script.fileName, step.line};
+    const std::filesystem::path file(step.file);
+    if (!allowAnyPath) {
+      if (file.is_absolute())
+        ctx.FailField("file", "an absolute path is not allowed here, got '" + step.file + "'");
+      for (const auto& part : file)
+        if (part == "..")
+          ctx.FailField("file",
+                        "a path out of the output folder is not allowed, got '" + step.file + "'");
+    }
+    if (!file.is_absolute()) step.file = (std::filesystem::path(outDir) / file).lexically_normal();
+  }
 }
 
 nlohmann::json StepToJson(const ScriptStep& step) {

@@ -73,9 +73,15 @@ struct ScriptError {
   std::string message;
 };
 
-// Blank lines are skipped. Throws ScriptError.
+// Blank lines are skipped. Throws ScriptError; a line past its size or nesting limit, or a file
+// that is not a regular file (a directory), is an error too.
 InputScript ParseInputScript(std::string_view text, const std::string& fileName);
 InputScript LoadInputScript(const std::string& path);
+
+// Gives every screenshot step its file under outDir. Unless allowAnyPath (a hand-written script
+// whose author asked for it), an absolute path or one with a ".." part is an error naming the
+// line: a script or recording from someone else must not write anywhere else.
+void ResolveOutputFiles(InputScript& script, const std::string& outDir, bool allowAnyPath);
 
 // One step as a script line (the recorder's output), `at` rounded to the log's 3 decimals.
 nlohmann::json StepToJson(const ScriptStep& step);

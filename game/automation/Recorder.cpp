@@ -8,7 +8,7 @@ Recorder::~Recorder() {
 
 bool Recorder::Open(const std::string& path) {
   if (file_) std::fclose(file_);
-  file_ = std::fopen(path.c_str(), "w");
+  file_ = std::fopen(path.c_str(), "we");  // close-on-exec: not for the programs the game starts
   failed_ = false;
   return file_ != nullptr;
 }

@@ -11,9 +11,7 @@ float Scale() {
   // The canvas's own rule, in the same float steps, so pixels agree with the UI's hit tests.
   const float rx = static_cast<float>(eng::Screen::Width()) / WIDTH;
   const float ry = static_cast<float>(eng::Screen::Height()) / HEIGHT;
-  const float lx = std::log2(std::max(rx, 1e-6f));
-  const float ly = std::log2(std::max(ry, 1e-6f));
-  return std::exp2(eng::Lerp(lx, ly, MATCH_WIDTH_OR_HEIGHT));
+  return std::max(std::min(rx, ry), 1e-6f);
 }
 
 eng::Vec2 ToWindow(eng::Vec2 reference) {

@@ -1,5 +1,7 @@
 #include "game/content/CharacterBuilder.h"
 
+#include "engine/render/BlobShadow.h"
+
 #include <array>
 #include <cmath>
 
@@ -224,6 +226,11 @@ Character CharacterBuilder::Build(const std::string& name, Transform* parent) co
   AddHair(head, headR, l);
 
   if (controller_) ch.animator = &root.AddComponent<eng::Animator>(controller_);
+  // A soft shadow under the feet grounds the character wherever it stands (sized in world units:
+  // a child's is smaller).
+  auto& shadow = root.AddComponent<eng::BlobShadow>();
+  shadow.size =
+      eng::Vec2(0.78f * w.body, 0.62f * w.depth) * (child ? CharacterLook::CHILD_SCALE : 1.0f);
   return ch;
 }
 

@@ -2,8 +2,8 @@
 
 #include <typeindex>
 #include "engine/render/RenderSettings.h"
-#include "engine/scene/SaturatingInt.h"
 #include "engine/scene/Log.h"
+#include "engine/scene/SaturatingInt.h"
 #include "engine/scene/World.h"
 #include "game/automation/EventLog.h"
 #include "game/core/EffectManager.h"
@@ -28,6 +28,10 @@ void BaseGameManager::SetGameState(GameState state) {
   if (_gameState == state) return;
   _gameState = state;
   LogEvent("state", {{"kind", KindName()}, {"state", GameStateName(state)}});
+  // From the win on the level loop offers no skip (a kind may enter Win before its Win call, to
+  // play its prank first).
+  LoopManager* loop = LoopManager::Singleton.Get();
+  if (state == GameState::Win && loop) loop->StageWon();
 }
 
 std::string BaseGameManager::KindName() const {

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <string>
 
+#include "engine/audio/Audio.h"
 #include "engine/time/Random.h"
 #include "engine/tween/Tween.h"
 #include "engine/ui/Image.h"
@@ -85,6 +86,7 @@ void CoinAnimator::PlayAnimation(int prevCount, int nextCount) {
                       if (coinRef) coinRef->SetActive(false);
                       if (counter) counter->text = std::to_string(value);
                       HapticActiveManager::Impact();
+                      eng::Audio::Shared().Play("coin", 0.5f);
                       if (last && self) self->_animEndSbj.OnNext();
                     }))
         .SetLink(coin);

@@ -4,6 +4,8 @@
 #include <limits>
 #include <sstream>
 
+#include "engine/store/JsonDocument.h"
+
 namespace mischief {
 namespace {
 std::string Describe(const std::string& file, int entry, const std::string& field,
@@ -38,17 +40,16 @@ Where Where::At(size_t index) const {
 }
 
 json ParseJson(const std::string& text, const std::string& file) {
-  try {
-    return json::parse(text);
-  } catch (const json::parse_error& e) {
-    throw DataError(file, -1, "", std::string("not valid JSON: ") + e.what());
-  }
+  std::string why;
+  std::optional<json> doc = eng::ParseJsonDocument(text, DATA_FILE_LIMITS, &why);
+  if (!doc) throw DataError(file, -1, "", why);
+  return std::move(*doc);
 }
 
 json ReadJsonFile(const std::string& path, eng::FileOps& fs) {
   std::optional<std::string> text;
   try {
-    text = fs.Read(path);
+    text = fs.Read(path, DATA_FILE_LIMITS.maxBytes);
   } catch (const std::exception& e) {
     throw DataError(path, -1, "", std::string("cannot be read: ") + e.what());
   }

@@ -11,6 +11,7 @@
 
 #include "engine/scene/Math.h"
 #include "engine/store/FileOps.h"
+#include "engine/store/JsonDocument.h"
 
 // Reading a kind's data-set record (and any other checked game data) from JSON. A record lists
 // its fields to Visit(v) as v(name, field, optional); ReadDataSet reads them by these names,
@@ -55,9 +56,15 @@ struct Where {
 
 using json = nlohmann::json;
 
-// A data file's text as JSON; a syntax error fails naming the file.
+// The bounds of a data file (the catalogue, layouts, scripts): past them it is refused before it
+// is parsed, so no file can exhaust the stack or the memory of what walks it.
+inline constexpr eng::JsonLimits DATA_FILE_LIMITS{size_t(4) << 20, 64};
+
+// A data file's text as JSON, within DATA_FILE_LIMITS; every problem (a syntax error, a number
+// JSON cannot hold here such as 1e400, too large, nested too deep) fails naming the file.
 json ParseJson(const std::string& text, const std::string& file);
-// A data file read and parsed; a missing or unreadable file fails naming it.
+// A data file read and parsed; a missing or unreadable file (a directory in its place) fails
+// naming it.
 json ReadJsonFile(const std::string& path, eng::FileOps& fs = eng::PosixFileOps::Shared());
 
 const json& Object(const json& j, const Where& w);

@@ -123,10 +123,11 @@ DefaultSelectMenuGameUI& DefaultSelectMenuGameUI::Create(eng::GameObject& parent
   eng::GameObject& canvasGo = eng::GameObject::Create("ItemMenu", &parent.transform());
   auto& canvas = canvasGo.AddComponent<eng::Canvas>();
   canvas.sortOrder = sortOrder;
-  canvas.matchWidthOrHeight = 0.5f;
+  canvas.SetAdaptive();
 
   eng::GameObject& row = eng::CreateUiObject("ItemMenuButtons", canvasGo);
-  UiKit::Place(row, eng::Vec2(0.5f, 0.0f), eng::Vec2(0.0f, 150.0f),
+  // Just above the bottom of the safe area, which already leaves out the banner's slot.
+  UiKit::Place(row, eng::Vec2(0.5f, 0.0f), eng::Vec2(0.0f, 40.0f),
                eng::Vec2(1000.0f, ButtonElement::DEFAULT_SIZE), eng::Vec2(0.5f, 0.0f));
 
   auto& menu = canvasGo.AddComponent<DefaultSelectMenuGameUI>();

@@ -1,5 +1,6 @@
 #include "game/core/EffectManager.h"
 
+#include "engine/audio/Audio.h"
 #include "engine/scene/Camera.h"
 #include "engine/scene/Singletons.h"
 #include "engine/scene/World.h"
@@ -13,6 +14,9 @@ void EffectManager::Awake() {
 // The stage's own camera is the one drawn last (the deepest enabled one); the confetti bursts in
 // front of it, wherever the stage has put it, so every kind's win shows it.
 void EffectManager::PlayConfetti() {
+  // A party popper's sound: every kind's win has it.
+  eng::Audio::Shared().Play("pop");
+  eng::Audio::Shared().Play("whoosh", 0.5f);
   const eng::Camera* view = nullptr;
   for (eng::Camera* cam : world().FindObjectsOfType<eng::Camera>())
     if (cam->enabled() && cam->gameObject().activeInHierarchy() && cam->targetTexture == nullptr &&

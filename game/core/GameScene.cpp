@@ -5,12 +5,14 @@
 #include "game/core/EffectManager.h"
 #include "game/core/FailurePanelManager.h"
 #include "game/core/GameContent.h"
+#include "game/core/GameHint.h"
 #include "game/core/KindRegistry.h"
 #include "game/core/LoopManager.h"
 #include "game/core/RankManager.h"
 #include "game/core/ResultScreenViews.h"
 #include "game/core/SceneServices.h"
 #include "game/core/Scenes.h"
+#include "game/core/SettingsPanel.h"
 #include "game/core/StageManager.h"
 #include "game/core/ThemeMaterials.h"
 #include "game/core/TotalCoinObserver.h"
@@ -31,26 +33,34 @@ struct CoinCounter {
 // The coin counter at the top right: a gold coin and the balance.
 CoinCounter BuildCoinCounter(eng::GameObject& canvas) {
   eng::Image& panel = UiKit::CreatePanel("CoinCounter", canvas, UiKit::PANEL_DARK, 45);
-  UiKit::Place(panel.gameObject(), Vec2(1, 1), Vec2(-30, -40), Vec2(330, 100), Vec2(1, 1));
+  UiKit::Place(panel.gameObject(), Vec2(1, 1), Vec2(-30, -40), Vec2(300, 100), Vec2(1, 1));
   eng::Image& coin = UiKit::CreatePanel("CoinIcon", panel.gameObject(), UiKit::GOLD, 36);
   UiKit::Place(coin.gameObject(), Vec2(0, 0.5f), Vec2(14, 0), Vec2(72, 72), Vec2(0, 0.5f));
   eng::Text& amount = UiKit::CreateText("_amountText", panel.gameObject(), "0", 60);
-  UiKit::Place(amount.gameObject(), Vec2(1, 0.5f), Vec2(-24, 0), Vec2(220, 90), Vec2(1, 0.5f));
+  UiKit::Place(amount.gameObject(), Vec2(1, 0.5f), Vec2(-24, 0), Vec2(190, 90), Vec2(1, 0.5f));
   amount.hAlign = eng::HAlign::Right;
+  amount.wrap = false;
+  amount.bestFit = true;
   auto& text = panel.gameObject().AddComponent<TotalCoinText>();
   text._amountText = &amount;
   return {coin.gameObject(), amount};
 }
 
+// The top of the screen in two rows, each element in a lane of its own so nothing overlaps on
+// any screen (the canvases are never narrower than 1080 reference units):
+//   row 1 (30..150 from the top): settings gear | town button | "Level N" | coin counter
+//   row 2 (170..290): mission line | skip button
 void BuildInGameCanvas(LoopManager& loop) {
   eng::GameObject& canvas = UiKit::CreateCanvas("inGameCanvas", 5);
   loop.inGameCanvas = &canvas;
-  eng::Text& level = UiKit::CreateText("levelText", canvas, "Level 1", 84);
-  UiKit::Place(level.gameObject(), Vec2(0.5f, 1), Vec2(0, -150), Vec2(700, 120));
+  eng::Text& level = UiKit::CreateText("levelText", canvas, "Level 1", 80);
+  UiKit::Place(level.gameObject(), Vec2(0.5f, 1), Vec2(0, -30), Vec2(320, 120), Vec2(0.5f, 1));
+  level.wrap = false;
+  level.bestFit = true;
   loop.levelText = &level;
 
   eng::Button& skip = UiKit::CreateButton("_SkipBtn", canvas, "Skip", UiKit::BUTTON_ORANGE);
-  UiKit::Place(skip.gameObject(), Vec2(1, 1), Vec2(-30, -190), Vec2(260, 130), Vec2(1, 1));
+  UiKit::Place(skip.gameObject(), Vec2(1, 1), Vec2(-30, -170), Vec2(250, 120), Vec2(1, 1));
   UiKit::AddRewardMark(skip);
   eng::Ref<LoopManager> self(&loop);
   skip.onClick.AddListener(
@@ -61,20 +71,29 @@ void BuildInGameCanvas(LoopManager& loop) {
   loop._SkipBtn = &skip.gameObject();
 
   eng::Button& town = UiKit::CreateButton("_goToTownBtn", canvas, "Town", UiKit::BUTTON_BLUE);
-  UiKit::Place(town.gameObject(), Vec2(0, 1), Vec2(30, -40), Vec2(260, 130), Vec2(0, 1));
+  UiKit::Place(town.gameObject(), Vec2(0, 1), Vec2(165, -30), Vec2(200, 120), Vec2(0, 1));
   town.onClick.AddListener(
       [self] {
         if (self) self->OnClickGoToTown();
       },
       loop.LifeToken());
   loop._goToTownBtn = &town.gameObject();
+  SettingsPanel::Create(canvas, Vec2(30, -30));
 
-  // Beside the skip button (which spans x 790..1050), so a long line never runs under it and
+  // Beside the skip button (which spans x 800..1050), so a long line never runs under it and
   // stays above the play field; long lines shrink to fit.
   eng::Text& mission = UiKit::CreateText("_missionTextUI", canvas, "", 64);
-  UiKit::Place(mission.gameObject(), Vec2(0, 1), Vec2(30, -200), Vec2(740, 110), Vec2(0, 1));
+  UiKit::Place(mission.gameObject(), Vec2(0, 1), Vec2(30, -170), Vec2(750, 120), Vec2(0, 1));
   mission.wrap = false;
   mission.bestFit = true;
+  mission.hAlign = eng::HAlign::Left;
+
+  // Row 3: the hint of the moment, across the screen.
+  eng::Text& hint = UiKit::CreateText("_hintText", canvas, "", 56, UiKit::GOLD);
+  UiKit::Place(hint.gameObject(), Vec2(0.5f, 1), Vec2(0, -300), Vec2(1020, 100), Vec2(0.5f, 1));
+  hint.wrap = false;
+  hint.bestFit = true;
+  canvas.AddComponent<GameHint>().text = &hint;
   if (loop.stageManager) {
     eng::Ref<eng::Text> missionRef(&mission);
     loop.stageManager->_missionTextUIGroup = &mission.gameObject();
@@ -88,18 +107,19 @@ void BuildClearCanvas(LoopManager& loop, const CoinCounter& counter) {
   eng::GameObject& canvas = UiKit::CreateCanvas("clearCanvas", 20);
   loop.clearCanvas = &canvas;
   eng::Image& dim = UiKit::CreatePanel("ClearDim", canvas, eng::Color(0, 0, 0, 0.35f), 0);
-  dim.gameObject().GetComponent<eng::RectTransform>()->Stretch();
+  dim.gameObject().GetComponent<eng::RectTransform>()->FillScreen();
 
   eng::Text& title = UiKit::CreateText("ClearTitle", canvas, "Level Cleared!", 110, UiKit::GOLD);
   UiKit::Place(title.gameObject(), Vec2(0.5f, 0.72f), Vec2(0), Vec2(1040, 200));
 
-  // Shown only when the player collects by hand (hidden while levels advance by themselves).
+  // The reward, in every mode: its coins fly to the counter. The collect button shows only when
+  // the player collects by hand (hidden while levels advance by themselves).
   eng::GameObject& reward = eng::CreateUiObject("ClearReward", canvas);
   UiKit::Place(reward, Vec2(0.5f, 0.45f), Vec2(0), Vec2(700, 420));
   eng::Image& coin = UiKit::CreatePanel("ClearCoinIcon", reward, UiKit::GOLD, 60);
-  UiKit::Place(coin.gameObject(), Vec2(0.5f, 1), Vec2(-110, -70), Vec2(120, 120));
-  eng::Text& amount = UiKit::CreateText("clearCoinText", reward, "50", 110);
-  UiKit::Place(amount.gameObject(), Vec2(0.5f, 1), Vec2(90, -70), Vec2(280, 140));
+  UiKit::Place(coin.gameObject(), Vec2(0.5f, 1), Vec2(-120, -70), Vec2(120, 120));
+  eng::Text& amount = UiKit::CreateText("clearCoinText", reward, "+50", 110);
+  UiKit::Place(amount.gameObject(), Vec2(0.5f, 1), Vec2(80, -70), Vec2(300, 140));
   loop.clearCoinText = &amount;
   eng::Ref<LoopManager> self(&loop);
   eng::Button& collect =
@@ -111,13 +131,13 @@ void BuildClearCanvas(LoopManager& loop, const CoinCounter& counter) {
       },
       loop.LifeToken());
   loop._clearCoinBtn = &collect;
-  loop._disabledObjectsOnAuto.push_back(&reward);
+  loop._disabledObjectsOnAuto.push_back(&collect.gameObject());
 
   eng::GameObject& animatorObject = eng::CreateUiObject("_coinAnimator", canvas);
   animatorObject.GetComponent<eng::RectTransform>()->Stretch();
   auto& animator = animatorObject.AddComponent<CoinAnimator>();
   eng::Image& from = UiKit::CreatePanel("CoinFrom", canvas, UiKit::GOLD, 30);
-  UiKit::Place(from.gameObject(), Vec2(0.5f, 0.45f), Vec2(0, 70), Vec2(64, 64));
+  UiKit::Place(from.gameObject(), Vec2(0.5f, 0.45f), Vec2(-120, 140), Vec2(64, 64));
   from.raycastTarget = false;
   animator.From = &from.gameObject();
   animator.Target = &counter.icon;
@@ -139,7 +159,7 @@ void BuildFailerCanvas(LoopManager& loop) {
   eng::GameObject& canvas = UiKit::CreateCanvas("failerCanvas", 20);
   loop.failerCanvas = &canvas;
   eng::Image& dim = UiKit::CreatePanel("FailDim", canvas, eng::Color(0, 0, 0, 0.45f), 0);
-  dim.gameObject().GetComponent<eng::RectTransform>()->Stretch();
+  dim.gameObject().GetComponent<eng::RectTransform>()->FillScreen();
 
   eng::Ref<LoopManager> self(&loop);
   FailureChoices choices;

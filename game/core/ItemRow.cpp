@@ -2,6 +2,7 @@
 
 #include "engine/scene/Log.h"
 #include "engine/tween/Tween.h"
+#include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 
@@ -58,6 +59,10 @@ void UncheckAll(const std::vector<eng::Ref<ButtonElement>>& buttons) {
 void SlideAway(eng::GameObject* root, float hiddenY, float seconds, float delay) {
   auto* rect = root ? root->GetComponent<eng::RectTransform>() : nullptr;
   if (!rect) return;
+  // A row on its way out takes no more taps: hidden, it would sit under the banner.
+  auto& group = root->GetOrAddComponent<eng::CanvasGroup>();
+  group.interactable = false;
+  group.blocksRaycasts = false;
   eng::Ref<eng::RectTransform> ref(rect);
   eng::Tween::To([ref] { return ref ? ref->anchoredPosition.y : 0.0f; },
                  [ref](float y) {

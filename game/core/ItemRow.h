@@ -25,7 +25,8 @@ ButtonElement* AddButton(eng::GameObject& root, const eng::Template& buttonTempl
 void LayOut(const std::vector<ButtonElement*>& buttons, float spacing);
 // Hides every button's tick.
 void UncheckAll(const std::vector<eng::Ref<ButtonElement>>& buttons);
-// Slides `root` (a UI object) down to `hiddenY` after `delay`, over `seconds`.
+// Slides `root` (a UI object) down to `hiddenY` after `delay`, over `seconds`; its buttons take
+// no taps from now on.
 void SlideAway(eng::GameObject* root, float hiddenY, float seconds, float delay);
 
 }  // namespace ItemRow

@@ -74,9 +74,10 @@ std::vector<std::string> LayoutFiles(const std::string& dir) {
   namespace fs = std::filesystem;
   std::vector<std::string> names;
   std::error_code ec;
+  // Every *.json is a layout, whatever it is: one that is not a readable file (a directory in
+  // its place) fails when it is read, naming it, instead of dropping out unseen.
   for (const auto& e : fs::directory_iterator(dir, ec))
-    if (e.is_regular_file() && e.path().extension() == ".json")
-      names.push_back(e.path().stem().string());
+    if (e.path().extension() == ".json") names.push_back(e.path().stem().string());
   if (ec) throw DataError(dir, -1, "", "cannot be listed: " + ec.message());
   if (names.empty()) throw DataError(dir, -1, "", "holds no layouts (*.json)");
   std::sort(names.begin(), names.end());

@@ -3,6 +3,7 @@
 #include <optional>
 #include <string>
 
+#include "engine/audio/Audio.h"
 #include "engine/reactive/Reactive.h"
 #include "engine/scene/Log.h"
 #include "engine/scene/SaturatingInt.h"
@@ -11,10 +12,12 @@
 #include "game/core/BaseGameManager.h"
 #include "game/core/CoinAnimator.h"
 #include "game/core/FailurePanelManager.h"
+#include "game/core/GameHint.h"
 #include "game/core/ProgressValues.h"
 #include "game/core/RankManager.h"
 #include "game/core/StageManager.h"
 #include "game/core/StageSelection.h"
+#include "game/core/Stores.h"
 #include "game/core/TotalCoinObserver.h"
 #include "game/services/EventSender.h"
 #include "game/services/IAdManager.h"
@@ -58,11 +61,6 @@ void ShowReward(std::function<void()> then, const eng::Object& requester) {
     then();  // no video ready counts as granted
 }
 
-// The store review prompt (asks once ever).
-void RequestReview() {
-  if (StoreReviewManager* review = StoreReviewManager::_Singleton()) review->Show();
-}
-
 void LogStageStart(const StageManager& stages, int cleared, int levelNumber) {
   if (!EventLog::Get().Active()) return;
   const StageData* data = nullptr;
@@ -104,7 +102,8 @@ void LoopManager::OnDestroy() {
 }
 
 void LoopManager::Start() {
-  if (clearCoinText) clearCoinText->text = std::to_string(clearCoinAmt);
+  if (clearCoinText) clearCoinText->text = "+" + std::to_string(clearCoinAmt);
+  eng::Audio::Shared().PlayMusic("music");
   if (IAdManager* ads = InterfaceAdapter::Current()) {
     ads->ShowBanner();
     ads->AddOnInterstitialDismissedEventListener(
@@ -126,6 +125,9 @@ void LoopManager::Start() {
 
 void LoopManager::InitStage() {
   ++stageSerial_;
+  review_ = Review::None;
+  afterReview_ = nullptr;
+  GameHint::Hide();
   const int cleared = ClearedLevel::Value;
   const int levelNumber = eng::SaturatingAdd(cleared, 1);
   if (levelText) levelText->text = "Level " + std::to_string(levelNumber);
@@ -169,6 +171,7 @@ void LoopManager::ClearCanvasShow() {
   SetShown(clearCanvas, true);
   SetShown(inGameCanvas, false);
   LogEvent("clear_shown", {{"level", LevelNumber()}});
+  eng::Audio::Shared().Play("win");
   const bool effect = config.ActiveClearEffect.Value;
   const float effDelay = config.ClearEffDelay.Value;
   const float afterEff = config.ClearDelayAfterEff.Value;
@@ -176,9 +179,16 @@ void LoopManager::ClearCanvasShow() {
     _clearEff->startDelay = effDelay;
     _clearEff->Play();
   }
+  const uint64_t serial = stageSerial_;
+  eng::Ref<LoopManager> self(this);
+  // The review prompt (asked once ever, from the third level on) comes when the clear screen is
+  // over, before the next level and any interstitial, which wait for the player's answer.
+  if (ClearedLevel::Value > 1) review_ = Review::Due;
   if (autoNext) {
-    const uint64_t serial = stageSerial_;
-    eng::Ref<LoopManager> self(this);
+    // No button to press: the reward flies to the counter by itself, once the effect is on.
+    Invoke((effect ? effDelay : 0.0f) + 0.3f, [self, serial] {
+      if (self && self->stageSerial_ == serial) self->FlyReward();
+    });
     if (config.RankViewON.Value) {
       const float a = effect ? effDelay + 1.0f : 1.0f;
       const float b = afterEff + 1.0f;
@@ -196,26 +206,55 @@ void LoopManager::ClearCanvasShow() {
       });
     }
   }
-  if (ClearedLevel::Value > 1) RequestReview();
+}
+
+void LoopManager::FlyReward() {
+  TotalCoinObserver* coins = TotalCoinObserver::Singleton.Get();
+  if (!_coinAnimator || !coins) return;
+  const int prev = coins->Coin.Value();
+  _coinAnimator->PlayAnimation(prev, prev + clearCoinAmt);
+}
+
+void LoopManager::AfterReview(std::function<void()> next) {
+  if (review_ == Review::None || review_ == Review::Answered) {
+    next();
+    return;
+  }
+  afterReview_ = std::move(next);
+  if (review_ == Review::Open) return;
+  StoreReviewManager* manager = StoreReviewManager::_Singleton();
+  if (!manager) {
+    review_ = Review::Answered;
+    if (auto then = std::move(afterReview_)) then();
+    return;
+  }
+  review_ = Review::Open;
+  const uint64_t serial = stageSerial_;
+  eng::Ref<LoopManager> self(this);
+  manager->Show([self, serial] {
+    if (!self || self->stageSerial_ != serial || self->review_ != Review::Open) return;
+    self->review_ = Review::Answered;
+    if (auto then = std::move(self->afterReview_)) then();
+  });
 }
 
 void LoopManager::AutoNextScene() {
-  if (TotalCoinObserver* coins = TotalCoinObserver::Singleton.Get())
-    coins->Coin.SetValue(eng::SaturatingAdd(coins->Coin.Value(), clearCoinAmt));
-  ClearLevel();
+  ClearLevel(clearCoinAmt);
   InterstitialGate([this] { InitStage(); });
 }
 
 void LoopManager::InterstitialGate(std::function<void()> next) {
-  if (ClearedLevel::Value < Config().InterstitialFirstShow.Value) {
-    next();
-    return;
-  }
-  ShowInterstitial(std::move(next), *this);
+  AfterReview([this, next = std::move(next)]() mutable {
+    if (ClearedLevel::Value < Config().InterstitialFirstShow.Value) {
+      next();
+      return;
+    }
+    ShowInterstitial(std::move(next), *this);
+  });
 }
 
 void LoopManager::OnClickNextScene() {
-  if (collecting_) return;
+  if (collecting_ || review_ == Review::Open) return;
   collecting_ = true;
   if (_clearCoinBtn) _clearCoinBtn->interactable = false;
   TotalCoinObserver* coins = TotalCoinObserver::Singleton.Get();
@@ -223,9 +262,7 @@ void LoopManager::OnClickNextScene() {
   const int add = clearCoinAmt;
   auto finish = [this, add] {
     collecting_ = false;
-    if (TotalCoinObserver* c = TotalCoinObserver::Singleton.Get())
-      c->Coin.SetValue(eng::SaturatingAdd(c->Coin.Value(), add));
-    ClearLevel();
+    ClearLevel(add);
     if (_clearCoinBtn) _clearCoinBtn->interactable = true;
     InterstitialGate([this] { InitStage(); });
   };
@@ -241,19 +278,30 @@ void LoopManager::OnClickNextScene() {
   _coinAnimator->PlayAnimation(prev, eng::SaturatingAdd(prev, clearCoinAmt));
 }
 
-void LoopManager::ClearLevel() {
+void LoopManager::ClearLevel(int coins) {
   SetShown(clearCanvas, false);
   SetShown(failerCanvas, false);
   if (_rankManager) _rankManager->HideRankView();
   if (_failurePanelManager) _failurePanelManager->Hide();
-  ClearedLevel::Value = eng::SaturatingAdd(ClearedLevel::Value, 1);
-  const int count = ClearedLevel::Value;
-  LogEvent("cleared", {{"count", count}});
+  int count = 0;
+  {
+    // The pay and the count land in one write: a crash between the two would pay a level twice
+    // or count it unpaid.
+    Stores::WriteGroup together;
+    if (TotalCoinObserver* c = TotalCoinObserver::Singleton.Get(); c && coins != 0)
+      c->Coin.SetValue(eng::SaturatingAdd(c->Coin.Value(), coins));
+    ClearedLevel::Value = eng::SaturatingAdd(ClearedLevel::Value, 1);
+    count = ClearedLevel::Value;
+    Stores::AfterWrite([count](bool stored) {
+      LogEvent("cleared", {{"count", count}, {"stored", stored}});
+    });
+  }
   EventSender::PostLevelUp(count);
 }
 
 void LoopManager::FailerCanvasShow() {
   if (!TakeReport("failure")) return;
+  eng::Audio::Shared().Play("fail");
   SetShown(failerCanvas, true);
   if (_failurePanelManager) _failurePanelManager->Show();
   SetShown(inGameCanvas, false);
@@ -276,7 +324,13 @@ void LoopManager::OnClickRetryWithAdScene() {
       *this);
 }
 
+void LoopManager::StageWon() {
+  wonSerial_ = stageSerial_;
+  SetShown(_SkipBtn, false);
+}
+
 void LoopManager::OnClickSkipScene() {
+  if (wonSerial_ == stageSerial_) return;  // the button is gone; a press already under way
   eng::Ref<LoopManager> self(this);
   ShowReward(
       [self] {
@@ -290,6 +344,11 @@ void LoopManager::OnClickNoTnx() {
 }
 
 void LoopManager::Skip() {
+  if (wonSerial_ == stageSerial_) {
+    eng::LogLine("LoopManager: ignored a skip of the won level " + std::to_string(LevelNumber()));
+    return;
+  }
+  LogEvent("skipped", {{"level", LevelNumber()}});
   ClearLevel();
   SetShown(failerCanvas, false);
   if (_failurePanelManager) _failurePanelManager->Hide();

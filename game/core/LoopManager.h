@@ -1,4 +1,5 @@
 #pragma once
+#include <functional>
 #include <vector>
 
 #include "engine/fx/ParticleSystem.h"
@@ -53,6 +54,10 @@ class LoopManager final : public eng::Component {
   void OnClickSkipScene();
   void OnClickNoTnx();
   void Skip();
+  // The running stage is won (its clear report follows after the kind's delay): the skip button
+  // goes, and a skip asked for from now on is ignored, so a won level is never counted without
+  // its coins.
+  void StageWon();
   // Opens the town (the go-to-town button).
   void OnClickGoToTown();
 
@@ -67,17 +72,29 @@ class LoopManager final : public eng::Component {
 
  private:
   void InitStage();
-  void ClearLevel();
+  // Counts the level and pays coins (none for a skip or a run-out failure), in one store write.
+  void ClearLevel(int coins = 0);
   void AutoNextScene();
-  // Offers an interstitial when the count has reached InterstitialFirstShow, then runs next.
+  // After a due review prompt is answered, offers an interstitial when the count has reached
+  // InterstitialFirstShow, then runs next.
   void InterstitialGate(std::function<void()> next);
   void OnFailureEnd();
   // True the first time a stage reports; false for a repeated report of the same stage.
   bool TakeReport(const char* what);
+  // The clear screen's coins fly to the counter (the balance is paid by the caller).
+  void FlyReward();
+  // The review prompt of this clear, if one is due: asked now, and `next` (the way on: the next
+  // level, an interstitial) waits for the player's answer. Without a prompt due, `next` runs at
+  // once.
+  void AfterReview(std::function<void()> next);
 
   uint64_t stageSerial_ = 0;
   uint64_t reportedSerial_ = 0;
+  uint64_t wonSerial_ = 0;
   bool collecting_ = false;
+  enum class Review { None, Due, Open, Answered };
+  Review review_ = Review::None;
+  std::function<void()> afterReview_;
 };
 
 }  // namespace mischief

@@ -1,24 +1,26 @@
 #include "game/core/SceneServices.h"
 
 #include <chrono>
+#include <cstdlib>
 
 #include "engine/scene/GameObject.h"
 #include "engine/scene/World.h"
 #include "engine/store/DataDirectory.h"
+#include "game/core/SaveFailureNotice.h"
 #include "game/core/Stores.h"
 #include "game/services/AttributionManager.h"
 #include "game/services/DesktopRemoteConfigService.h"
+#include "game/services/EventSender.h"
 #include "game/services/GDPRManager.h"
 #include "game/services/HapticActiveManager.h"
-#include "game/services/NotificationManager.h"
-#include "game/services/RatingDialogShower.h"
-#include "game/services/StoreReviewManager.h"
-#include "game/services/EventSender.h"
 #include "game/services/InterfaceAdapter.h"
 #include "game/services/InterstitialTimer.h"
 #include "game/services/MediationAdManager.h"
+#include "game/services/NotificationManager.h"
+#include "game/services/RatingDialogShower.h"
 #include "game/services/RemoteConfigDataStore.h"
 #include "game/services/RewardIntegrator.h"
+#include "game/services/StoreReviewManager.h"
 
 namespace mischief::SceneServices {
 namespace {
@@ -34,9 +36,12 @@ std::chrono::system_clock::time_point GameTimeWallClock() {
 }
 }  // namespace
 
-void UseGameTimeWallClock(bool on) { gGameTimeWallClock = on; }
+void UseGameTimeWallClock(bool on) {
+  gGameTimeWallClock = on;
+}
 
 void AddSurviving() {
+  SaveFailureNotice::EnsureExists();
   if (!RemoteConfigDataStore::Instance()) {
     eng::GameObject& config = eng::GameObject::Create("RemoteConfigDataStore");
     config.AddComponent<RemoteConfigDataStore>();
@@ -46,8 +51,7 @@ void AddSurviving() {
     eng::GameObject& service = eng::GameObject::Create("AdService");
     auto& ads = service.AddComponent<MediationAdManager>();
     // The stand-in network serves any unit name; these are this build's units.
-    ads.androidAdUnits =
-        AdUnits("interstitial", std::vector<std::string>{"rewarded"}, "banner");
+    ads.androidAdUnits = AdUnits("interstitial", std::vector<std::string>{"rewarded"}, "banner");
     auto& adapter = service.AddComponent<InterfaceAdapter>();
     adapter._adManager = &service;
     eng::DontDestroyOnLoad(service);
@@ -84,7 +88,12 @@ void Connect(const std::string& configUrl) {
   StoreReviewManager::SetSaveStoreAccess([] { return &SaveStore(); });
   GDPRManager::SetSaveStore([] { return &SaveStore(); });
   RatingDialogShower::SetSettingsStoreAccess([] { return &SettingsStore(); });
-  RemoteConfigSettings::Current().sourceUrl = configUrl;
+  RemoteConfigSettings& config = RemoteConfigSettings::Current();
+  config.sourceUrl = configUrl;
+  config.sourceNamedByUser = true;  // the app's address is the --config-url of its command line
+  config.fileRoots = {eng::DataDirectory()};
+  if (const char* home = std::getenv("HOME"); home && home[0] == '/')
+    config.fileRoots.push_back(home);
 }
 
 void OnApplicationPause(bool paused) {

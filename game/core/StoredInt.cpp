@@ -5,13 +5,11 @@
 namespace mischief {
 
 StoredInt::operator int() const {
-  const int value = Stores::Get(store_).GetInt(key_, default_);
-  return value < lowest_ ? lowest_ : value;
+  return Stores::Get(store_).GetInt(key_, default_);
 }
 
 const StoredInt& StoredInt::operator=(int value) const {
-  auto& store = Stores::Get(store_);
-  if (store.SetInt(key_, value)) store.Save();
+  Stores::SetInt(store_, key_, value);
   return *this;
 }
 

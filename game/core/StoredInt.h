@@ -1,20 +1,17 @@
 #pragma once
-#include <limits>
-
 #include "game/core/SaveKeys.h"
 
 namespace mischief {
 
 // The Value property of a stored-value accessor: reading loads from the store with the default,
-// assigning stores and saves at once. Nothing is cached.
+// assigning stores and saves at once (or with the open Stores::WriteGroup). Nothing is cached.
 //   ClearedLevel::Value = eng::SaturatingAdd(ClearedLevel::Value, 1);
-// A count that cannot be negative names its floor: a stored value below it (bad data) reads as
-// the floor, so it never turns into a negative level or price.
+// The store checks what it reads against the key's range (SaveKeys): a count never reads below 0,
+// so it never turns into a negative level or price.
 class StoredInt {
  public:
-  constexpr StoredInt(StoreId store, const char* key, int defaultValue,
-                      int lowest = std::numeric_limits<int>::min())
-      : store_(store), key_(key), default_(defaultValue), lowest_(lowest) {}
+  constexpr StoredInt(StoreId store, const char* key, int defaultValue)
+      : store_(store), key_(key), default_(defaultValue) {}
 
   operator int() const;
   const StoredInt& operator=(int value) const;
@@ -24,7 +21,6 @@ class StoredInt {
   StoreId store_;
   const char* key_;
   int default_;
-  int lowest_;
 };
 
 }  // namespace mischief

@@ -1,40 +1,204 @@
 #include "game/core/Stores.h"
 
+#include <algorithm>
+#include <climits>
 #include <memory>
+#include <vector>
 
+#include "engine/scene/Log.h"
 #include "engine/store/DataDirectory.h"
+#include "game/automation/EventLog.h"
 
 namespace mischief {
 namespace Stores {
 namespace {
-struct Open_ {
-  std::unique_ptr<eng::KeyValueStore> settings, save;
+
+constexpr int SETTINGS = static_cast<int>(StoreId::Settings);
+constexpr int SAVE = static_cast<int>(StoreId::Save);
+
+struct State {
+  std::unique_ptr<eng::KeyValueStore> stores[2];
+  bool unsaved[2] = {false, false};  // memory holds what the file does not
+  bool touched[2] = {false, false};  // written in the open group
+  bool refused = false;              // a write of the open group was refused
+  int groupDepth = 0;
+  std::vector<std::function<void(bool)>> afterWrite;
+  bool failing = false;
 };
-Open_& State() {
-  static Open_ state;
+
+State& S() {
+  static State state;
   return state;
 }
+
+int Index(const eng::KeyValueStore& store) {
+  return &store == S().stores[SETTINGS].get() ? SETTINGS : SAVE;
+}
+
+void OnSaved(const eng::KeyValueStore& store, const std::string& error) {
+  State& s = S();
+  const int id = Index(store);
+  if (!error.empty()) {
+    s.unsaved[id] = true;
+    if (!s.failing) {
+      s.failing = true;
+      const std::string text = "Progress could not be saved: " + error;
+      eng::LogLine(text);
+      LogEvent("error", {{"text", text}});
+    }
+    return;
+  }
+  s.unsaved[id] = false;
+  if (s.failing && !s.unsaved[SETTINGS] && !s.unsaved[SAVE]) {
+    s.failing = false;
+    eng::LogLine("Progress saved again in " + store.path());
+  }
+}
+
+std::string Copy(const char* key) {
+  return std::string(JOURNAL_PREFIX) + key;
+}
+
+// A crash between a commit and its settings write: the settings file gets the values now.
+void FinishInterruptedWrite() {
+  State& s = S();
+  eng::KeyValueStore& save = *s.stores[SAVE];
+  eng::KeyValueStore& settings = *s.stores[SETTINGS];
+  const int commit = save.GetInt(COMMIT_KEY, 0);
+  if (commit <= settings.GetInt(COMMIT_KEY, 0)) return;
+  std::string finished;
+  for (const StoredKey& k : SaveKeys::All()) {
+    if (k.store != StoreId::Settings || !save.HasKey(Copy(k.key))) continue;
+    const int value = save.GetInt(Copy(k.key), 0);
+    if (settings.SetInt(k.key, value))
+      finished += std::string(finished.empty() ? "" : ", ") + k.key + " = " + std::to_string(value);
+  }
+  settings.SetInt(COMMIT_KEY, commit);
+  eng::LogLine("Store " + settings.path() + ": finished a write a crash interrupted (" + finished +
+               ")");
+  s.unsaved[SETTINGS] = true;
+  Flush();
+}
+
+// Writes whatever the group (or the single write) touched, and every store still unsaved.
+bool WriteTouched() {
+  State& s = S();
+  const bool settings = s.touched[SETTINGS] || s.unsaved[SETTINGS];
+  const bool save = s.touched[SAVE] || s.unsaved[SAVE];
+  s.touched[SETTINGS] = s.touched[SAVE] = false;
+  if (settings && save) {
+    eng::KeyValueStore& settingsStore = *s.stores[SETTINGS];
+    eng::KeyValueStore& saveStore = *s.stores[SAVE];
+    const int commit =
+        std::max(saveStore.GetInt(COMMIT_KEY, 0), settingsStore.GetInt(COMMIT_KEY, 0));
+    const int next = commit < INT_MAX ? commit + 1 : commit;
+    for (const StoredKey& k : SaveKeys::All())
+      if (k.store == StoreId::Settings && settingsStore.HasKey(k.key))
+        saveStore.SetInt(Copy(k.key), settingsStore.GetInt(k.key, k.defaultValue.value_or(0)));
+    saveStore.SetInt(COMMIT_KEY, next);
+    // The commit: without it nothing of the group may reach the settings file.
+    if (!saveStore.Save()) {
+      s.unsaved[SETTINGS] = true;
+      return false;
+    }
+    settingsStore.SetInt(COMMIT_KEY, next);
+    return settingsStore.Save();
+  }
+  if (save) return s.stores[SAVE]->Save();
+  if (settings) return s.stores[SETTINGS]->Save();
+  return true;
+}
+
+void RunAfterWrite(bool stored) {
+  auto callbacks = std::move(S().afterWrite);
+  S().afterWrite.clear();
+  for (auto& fn : callbacks) fn(stored);
+}
+
+void EnsureOpen() {
+  if (!S().stores[SETTINGS]) Open(eng::DataDirectory());
+}
+
 }  // namespace
 
 void Open(const std::string& dir, eng::FileOps& fs) {
-  auto& s = State();
-  s.settings = std::make_unique<eng::KeyValueStore>(dir + "/" + SETTINGS_FILE,
-                                                    SaveKeys::SchemaOf(StoreId::Settings), fs);
-  s.save = std::make_unique<eng::KeyValueStore>(dir + "/" + SAVE_FILE,
-                                                SaveKeys::SchemaOf(StoreId::Save), fs);
-  s.settings->Load();
-  s.save->Load();
+  Close();
+  State& s = S();
+  s.stores[SETTINGS] = std::make_unique<eng::KeyValueStore>(
+      dir + "/" + SETTINGS_FILE, SaveKeys::SchemaOf(StoreId::Settings), fs);
+  s.stores[SAVE] = std::make_unique<eng::KeyValueStore>(dir + "/" + SAVE_FILE,
+                                                        SaveKeys::SchemaOf(StoreId::Save), fs);
+  for (auto& store : s.stores) {
+    store->SetSaveObserver(&OnSaved);
+    store->Load();
+  }
+  FinishInterruptedWrite();
 }
 
 void Close() {
-  State().settings.reset();
-  State().save.reset();
+  State& s = S();
+  s.stores[SETTINGS].reset();
+  s.stores[SAVE].reset();
+  s = State();
 }
 
 eng::KeyValueStore& Get(StoreId store) {
-  auto& s = State();
-  if (!s.settings) Open(eng::DataDirectory());
-  return store == StoreId::Settings ? *s.settings : *s.save;
+  EnsureOpen();
+  return *S().stores[static_cast<int>(store)];
+}
+
+bool SetInt(StoreId store, const char* key, int value) {
+  EnsureOpen();
+  State& s = S();
+  const int id = static_cast<int>(store);
+  const bool set = s.stores[id]->SetInt(key, value);
+  if (!set) s.refused = true;
+  s.touched[id] = true;
+  if (s.groupDepth > 0) return set;
+  const bool stored = WriteTouched() && set;
+  s.refused = false;
+  RunAfterWrite(stored);
+  return stored;
+}
+
+void AfterWrite(std::function<void(bool stored)> fn) {
+  State& s = S();
+  if (s.groupDepth > 0) {
+    s.afterWrite.push_back(std::move(fn));
+    return;
+  }
+  fn(!s.failing);
+}
+
+bool Flush() {
+  EnsureOpen();
+  State& s = S();
+  if (!s.unsaved[SETTINGS] && !s.unsaved[SAVE]) return true;
+  return WriteTouched();
+}
+
+bool SaveFailing() {
+  return S().failing;
+}
+
+WriteGroup::WriteGroup() {
+  EnsureOpen();
+  ++S().groupDepth;
+}
+
+WriteGroup::~WriteGroup() {
+  if (open_) Commit();
+}
+
+bool WriteGroup::Commit() {
+  if (!open_) return !S().failing;
+  open_ = false;
+  State& s = S();
+  if (--s.groupDepth > 0) return true;
+  const bool stored = WriteTouched() && !s.refused;
+  s.refused = false;
+  RunAfterWrite(stored);
+  return stored;
 }
 
 }  // namespace Stores

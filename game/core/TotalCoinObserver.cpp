@@ -3,6 +3,7 @@
 #include "engine/scene/GameObject.h"
 #include "game/automation/EventLog.h"
 #include "game/core/ProgressValues.h"
+#include "game/core/Stores.h"
 
 namespace mischief {
 
@@ -16,7 +17,11 @@ void TotalCoinObserver::Awake() {
   Coin.Subscribe([](int value) {
         if (TotalCoin::Value != value) {
           TotalCoin::Value = value;
-          LogEvent("coins", {{"value", value}});
+          // Told once the write is done: inside a write group (a cleared level's pay and its
+          // count) that is when the group ends.
+          Stores::AfterWrite([value](bool stored) {
+            LogEvent("coins", {{"value", value}, {"stored", stored}});
+          });
         }
       })
       .AddTo(*this);

@@ -1,12 +1,14 @@
 #include "game/core/UiKit.h"
 
+#include "engine/audio/Audio.h"
+
 namespace mischief::UiKit {
 
 eng::GameObject& CreateCanvas(const std::string& name, int sortOrder) {
   eng::GameObject& go = eng::GameObject::Create(name);
   auto& canvas = go.AddComponent<eng::Canvas>();
   canvas.sortOrder = sortOrder;
-  canvas.matchWidthOrHeight = 0.5f;
+  canvas.SetAdaptive();
   return go;
 }
 
@@ -54,6 +56,7 @@ eng::Button& CreateButton(const std::string& name, eng::GameObject& parent,
   eng::Image& body = CreatePanel(name, parent, color, 48.0f);
   eng::GameObject& go = body.gameObject();
   auto& button = go.AddComponent<eng::Button>();
+  button.onClick.AddListener([] { eng::Audio::Shared().Play("click"); }, go.LifeToken());
   if (onClick) button.onClick.AddListener(std::move(onClick), go.LifeToken());
   eng::Text& text = CreateText(name + "Label", go, label, 64.0f);
   text.gameObject().GetComponent<eng::RectTransform>()->Stretch();
@@ -61,10 +64,29 @@ eng::Button& CreateButton(const std::string& name, eng::GameObject& parent,
 }
 
 void AddRewardMark(eng::Button& button) {
-  eng::Image& mark = CreatePanel("RewardMark", button.gameObject(), GOLD, 24.0f);
-  Place(mark.gameObject(), eng::Vec2(0.0f, 1.0f), eng::Vec2(-10.0f, 10.0f), eng::Vec2(110, 64),
-        eng::Vec2(0.0f, 1.0f));
-  eng::Text& text = CreateText("RewardMarkLabel", mark.gameObject(), "AD", 40.0f,
+  eng::GameObject& go = button.gameObject();
+  eng::GameObject* label = nullptr;
+  for (eng::Transform* child : go.transform().children())
+    if (child->gameObject().name == go.name + "Label") label = &child->gameObject();
+  eng::Image& mark = CreatePanel("RewardMark", go, GOLD, 24.0f);
+  if (label) {
+    // Inside the button, left of its label, which moves over: the mark never covers a letter.
+    constexpr float WIDTH = 84.0f, MARGIN = 18.0f;
+    Place(mark.gameObject(), eng::Vec2(0.0f, 0.5f), eng::Vec2(MARGIN, 0.0f), eng::Vec2(WIDTH, 56),
+          eng::Vec2(0.0f, 0.5f));
+    auto* rt = label->GetComponent<eng::RectTransform>();
+    rt->anchoredPosition.x = (WIDTH + MARGIN) * 0.5f;
+    rt->sizeDelta.x = -(WIDTH + MARGIN) - MARGIN;
+    if (auto* text = label->GetComponent<eng::Text>()) {
+      text->wrap = false;
+      text->bestFit = true;
+    }
+  } else {
+    // A picture card: the mark sits on its top-left corner.
+    Place(mark.gameObject(), eng::Vec2(0.0f, 1.0f), eng::Vec2(-10.0f, 10.0f), eng::Vec2(110, 64),
+          eng::Vec2(0.0f, 1.0f));
+  }
+  eng::Text& text = CreateText("RewardMarkLabel", mark.gameObject(), "AD", label ? 36.0f : 40.0f,
                                eng::Color(0.15f, 0.1f, 0.0f, 1.0f));
   text.outlineWidth = 0.0f;
   text.gameObject().GetComponent<eng::RectTransform>()->Stretch();

@@ -1,6 +1,9 @@
 #include "game/services/AdBannerView.h"
 
+#include <algorithm>
+
 #include "engine/scene/GameObject.h"
+#include "engine/scene/Screen.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
@@ -10,7 +13,9 @@ namespace mischief {
 
 AdBannerView& AdBannerView::Create() {
   eng::GameObject& root = eng::GameObject::Create("AdBannerCanvas");
-  root.AddComponent<eng::Canvas>().sortOrder = SORT_ORDER;
+  auto& canvas = root.AddComponent<eng::Canvas>();
+  canvas.sortOrder = SORT_ORDER;
+  canvas.scaleMode = eng::Canvas::ScaleMode::Expand;
   eng::DontDestroyOnLoad(root);
 
   eng::GameObject& strip = eng::CreateUiObject(NAME, root);
@@ -31,7 +36,7 @@ AdBannerView& AdBannerView::Create() {
 
   auto& view = root.AddComponent<AdBannerView>();
   view.strip_ = &image;
-  root.SetActive(false);
+  strip.SetActive(false);
   return view;
 }
 
@@ -40,11 +45,31 @@ void AdBannerView::SetBackground(eng::Color color) {
 }
 
 void AdBannerView::SetVisible(bool visible) {
-  gameObject().SetActive(visible);
+  if (strip_) strip_->gameObject().SetActive(visible);
 }
 
 bool AdBannerView::Visible() const {
-  return gameObject().activeSelf();
+  return strip_ && strip_->gameObject().activeSelf();
+}
+
+float AdBannerView::PixelHeight() {
+  const float scale = std::min(static_cast<float>(eng::Screen::Width()) / 1080.0f,
+                               static_cast<float>(eng::Screen::Height()) / 1920.0f);
+  return HEIGHT * scale;
+}
+
+void AdBannerView::ReserveSlot(bool reserve) {
+  eng::Screen::Insets reserved;
+  if (reserve) reserved.bottom = PixelHeight();
+  eng::Screen::SetReservedInsets(reserved);
+}
+
+// Every frame: the window may have changed its size or the device its insets.
+void AdBannerView::LateUpdate() {
+  const auto* canvas = gameObject().GetComponent<eng::Canvas>();
+  if (!strip_ || !canvas) return;
+  if (auto* rt = strip_->gameObject().GetComponent<eng::RectTransform>())
+    rt->anchoredPosition.y = eng::Screen::DeviceInsets().bottom / canvas->ScaleFactor();
 }
 
 }  // namespace mischief

@@ -10,7 +10,10 @@ class Image;
 namespace mischief {
 
 // The banner: a strip at the bottom centre of the screen ("AdBanner"), on a canvas above the
-// game's canvases and below the full-screen card. It survives scene loads.
+// game's canvases and below the full-screen card. It survives scene loads. It sits just above
+// the device's bottom inset, in a slot the ad network keeps free from its start (ReserveSlot:
+// Screen's reserved insets), shown or waiting for a load, so the game's safe-area canvases keep
+// every button clear of it and never jump when a banner arrives.
 class AdBannerView final : public eng::Component {
  public:
   static constexpr int SORT_ORDER = 29000;
@@ -23,6 +26,14 @@ class AdBannerView final : public eng::Component {
   void SetBackground(eng::Color color);
   void SetVisible(bool visible);
   bool Visible() const;
+  // The strip's height in window pixels at the current screen size (its canvas scales as the
+  // game's do).
+  static float PixelHeight();
+  // Keeps the banner's slot at the bottom of the screen (or frees it).
+  static void ReserveSlot(bool reserve);
+
+ protected:
+  void LateUpdate() override;
 
  private:
   eng::Ref<eng::Image> strip_;

@@ -35,11 +35,12 @@ AdCardView& AdCardView::Create(std::function<void()> onClose) {
   eng::GameObject& root = eng::GameObject::Create("AdCard");
   auto& canvas = root.AddComponent<eng::Canvas>();
   canvas.sortOrder = SORT_ORDER;
+  canvas.SetAdaptive();
   eng::DontDestroyOnLoad(root);
 
   // The backdrop takes every touch, so nothing of the game under the card can be pressed.
   eng::GameObject& backdrop = eng::CreateUiObject("AdBackdrop", root);
-  backdrop.GetComponent<eng::RectTransform>()->Stretch();
+  backdrop.GetComponent<eng::RectTransform>()->FillScreen();
   backdrop.AddComponent<eng::Image>().color = eng::Color(0.10f, 0.11f, 0.16f, 1.0f);
 
   auto& view = root.AddComponent<AdCardView>();

@@ -26,11 +26,14 @@ void LogAd(const char* format, const char* what) {
 }  // namespace
 
 AdNetworkStandIn::AdNetworkStandIn(eng::World& world)
-    : world_(world), settings_(DefaultSettingsSlot()), random_(settings_.seed) {}
+    : world_(world), settings_(DefaultSettingsSlot()), random_(settings_.seed) {
+  AdBannerView::ReserveSlot(true);
+}
 
 AdNetworkStandIn::~AdNetworkStandIn() {
   // A card left up must not leave the world's clock stopped behind it.
   if (card_.up) world_.clock.SetPaused(card_.clockWasPaused);
+  AdBannerView::ReserveSlot(false);
 }
 
 AdNetworkStandIn& AdNetworkStandIn::Get() {
@@ -285,10 +288,13 @@ double AdNetworkStandIn::PausedFrameSeconds() {
 }
 
 void AdNetworkStandIn::BeginFrame() {
+  // The banner's slot is kept from the first frame, before the SDK or a banner is there.
+  AdBannerView::ReserveSlot(true);
   Tick(world_.clock.UnscaledDeltaTime());
 }
 
 void AdNetworkStandIn::WhilePaused() {
+  AdBannerView::ReserveSlot(true);
   if (card_.up) {
     // Only the card is on screen: let pointers reach its close button.
     if (auto* input = world_.FindSystem<eng::Input>()) input->BeginFrame();

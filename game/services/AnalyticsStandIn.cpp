@@ -31,11 +31,13 @@ AnalyticsStandIn& AnalyticsStandIn::Get() {
   return services;
 }
 
-AnalyticsStandIn::~AnalyticsStandIn() = default;
+AnalyticsStandIn::~AnalyticsStandIn() {
+  CloseFile();
+}
 
 void AnalyticsStandIn::Configure(Settings settings) {
   uploader_.reset();
-  if (file_.is_open()) file_.close();
+  CloseFile();
   fileTried_ = false;
   uploadsHeld_ = false;
   settings_ = std::move(settings);
@@ -44,6 +46,21 @@ void AnalyticsStandIn::Configure(Settings settings) {
 void AnalyticsStandIn::SetUploadsHeld(bool held) {
   uploadsHeld_ = held;
   if (uploader_) uploader_->SetHeld(held);
+}
+
+void AnalyticsStandIn::OpenFile() {
+  // Close-on-exec: a program the game starts must not inherit it.
+  file_ = std::fopen(filePath_.c_str(), "abe");
+  fileBytes_ = 0;
+  if (file_ && std::fseek(file_, 0, SEEK_END) == 0) {
+    const long at = std::ftell(file_);
+    fileBytes_ = at > 0 ? static_cast<size_t>(at) : 0;
+  }
+}
+
+void AnalyticsStandIn::CloseFile() {
+  if (file_) std::fclose(file_);
+  file_ = nullptr;
 }
 
 const char* AnalyticsStandIn::StatusName(ProgressionStatus status) {
@@ -124,16 +141,23 @@ void AnalyticsStandIn::WriteLine(const std::string& line) {
     fileTried_ = true;
     const std::string dir =
         settings_.directory.empty() ? eng::DataDirectory() : settings_.directory;
-    file_.open(Join(dir, FILE_NAME), std::ios::app | std::ios::binary);
+    filePath_ = Join(dir, FILE_NAME);
+    OpenFile();
     if (!file_) eng::LogLine("Analytics file could not be opened in " + dir);
     if (!settings_.collectorUrl.empty())
       uploader_ = std::make_unique<AnalyticsUploader>(
           settings_.collectorUrl, Join(dir, UNSENT_FILE_NAME), settings_.batchSize,
           settings_.retrySeconds, uploadsHeld_);
   }
+  if (file_ && fileBytes_ >= settings_.maxFileBytes) {
+    CloseFile();
+    std::rename(filePath_.c_str(), (filePath_ + ".1").c_str());
+    OpenFile();
+  }
   if (file_) {
-    file_ << line << '\n';
-    file_.flush();
+    const std::string text = line + '\n';
+    if (std::fwrite(text.data(), 1, text.size(), file_) == text.size()) fileBytes_ += text.size();
+    std::fflush(file_);
   }
   if (uploader_) uploader_->Enqueue(line);
 }

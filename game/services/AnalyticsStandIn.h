@@ -1,6 +1,6 @@
 #pragma once
 #include <cstdint>
-#include <fstream>
+#include <cstdio>
 #include <functional>
 #include <memory>
 #include <string>
@@ -32,7 +32,8 @@ struct AnalyticsCall {
 
 // Stand-ins for the progression analytics service and the event analytics service. Every call
 // goes to the event log ("progression" {status, parts} / "analytics" {name, params}) and as one
-// JSON line to analytics.jsonl in the data directory; when a collector URL is set, a worker
+// JSON line to analytics.jsonl in the data directory (kept under a set size, with the one before
+// it as analytics.jsonl.1); when a collector URL is set, a worker
 // thread also posts the lines to it in batches (see AnalyticsUploader), so no frame waits on the
 // network.
 class AnalyticsStandIn {
@@ -42,6 +43,8 @@ class AnalyticsStandIn {
     std::string collectorUrl;  // empty: nothing is posted
     size_t batchSize = 50;
     double retrySeconds = 10.0;
+    // At this size the file becomes <file>.1 (replacing the one before) and a new one starts.
+    size_t maxFileBytes = size_t(1) << 20;
   };
   static constexpr const char* FILE_NAME = "analytics.jsonl";
   static constexpr const char* UNSENT_FILE_NAME = "analytics-unsent.jsonl";
@@ -78,12 +81,16 @@ class AnalyticsStandIn {
   AnalyticsStandIn() = default;
   void Record(const AnalyticsCall& call);
   void WriteLine(const std::string& line);
+  void OpenFile();
+  void CloseFile();
 
   Settings settings_;
   bool progressionInitialized_ = false;
   bool uploadsHeld_ = false;
   bool fileTried_ = false;
-  std::ofstream file_;
+  std::FILE* file_ = nullptr;
+  std::string filePath_;
+  size_t fileBytes_ = 0;
   std::unique_ptr<AnalyticsUploader> uploader_;
   int nextId_ = 1;
   std::vector<std::pair<int, std::function<void(const AnalyticsCall&)>>> listeners_;

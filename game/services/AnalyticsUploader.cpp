@@ -7,6 +7,9 @@
 
 #include <httplib.h>
 
+#include "engine/store/FileOps.h"
+#include "game/services/AtomicFile.h"
+
 namespace mischief {
 
 AnalyticsUploader::AnalyticsUploader(std::string url, std::string queueFile, size_t batchSize,
@@ -61,13 +64,10 @@ void AnalyticsUploader::AppendToQueueFile(const std::deque<std::string>& lines) 
 }
 
 void AnalyticsUploader::RewriteQueueFile(const std::deque<std::string>& lines) {
-  const std::string tmp = queueFile_ + ".tmp";
-  {
-    std::ofstream out(tmp, std::ios::trunc | std::ios::binary);
-    for (const auto& l : lines) out << l << '\n';
-    if (!out) return;  // keep the old queue: at worst a batch goes twice
-  }
-  std::rename(tmp.c_str(), queueFile_.c_str());
+  std::string text;
+  for (const auto& l : lines) text += l + '\n';
+  // A failure keeps the old queue: at worst a batch goes twice.
+  WriteFileAtomically(eng::PosixFileOps::Shared(), queueFile_, text);
 }
 
 bool AnalyticsUploader::Post(const std::deque<std::string>& lines, size_t count) {
@@ -85,11 +85,17 @@ bool AnalyticsUploader::Post(const std::deque<std::string>& lines, size_t count)
 void AnalyticsUploader::Run() {
   // The worker's own list of unsent lines, starting with what an earlier run left behind.
   std::deque<std::string> unsent;
-  {
-    std::ifstream in(queueFile_, std::ios::binary);
-    std::string line;
-    while (std::getline(in, line))
+  try {
+    std::istringstream in(
+        eng::PosixFileOps::Shared().Read(queueFile_, MAX_QUEUE_FILE_BYTES).value_or(""));
+    for (std::string line; std::getline(in, line);)
       if (!line.empty()) unsent.push_back(line);
+  } catch (const std::exception&) {
+    // Unreadable or far too large: those lines are dropped with the file.
+    try {
+      eng::PosixFileOps::Shared().Remove(queueFile_);
+    } catch (const std::exception&) {
+    }
   }
   using Clock = std::chrono::steady_clock;
   auto nextAttempt = Clock::now();
@@ -113,6 +119,14 @@ void AnalyticsUploader::Run() {
     if (!fresh.empty()) {
       AppendToQueueFile(fresh);
       for (auto& l : fresh) unsent.push_back(std::move(l));
+      if (unsent.size() > MAX_QUEUED_LINES) {
+        // A collector away for long: the oldest lines go, the file with them (a quarter at a
+        // time, so the file is not rewritten for every new line).
+        const size_t keep = MAX_QUEUED_LINES / 4 * 3;
+        unsent.erase(unsent.begin(),
+                     unsent.begin() + static_cast<std::ptrdiff_t>(unsent.size() - keep));
+        RewriteQueueFile(unsent);
+      }
     }
     if (stopping) break;
     while (!held && !unsent.empty() && Clock::now() >= nextAttempt) {

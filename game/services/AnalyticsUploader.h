@@ -12,11 +12,15 @@ namespace mischief {
 // on the network. Lines wait in a queue file until the collector has taken them: a failed post is
 // retried later, and lines not yet sent when the game stops are sent after the next start. A
 // crash between a successful post and the queue file's rewrite sends that batch twice (at least
-// once, never lost).
+// once, never lost). The queue is bounded: past MAX_QUEUED_LINES the oldest lines go (down to
+// three quarters of it), and a queue file past MAX_QUEUE_FILE_BYTES is dropped unread.
 //
 // Only the hand-over queue is shared with the game's thread, behind this class's own mutex.
 class AnalyticsUploader {
  public:
+  static constexpr size_t MAX_QUEUED_LINES = 20000;
+  static constexpr size_t MAX_QUEUE_FILE_BYTES = size_t(16) << 20;
+
   // url: "http://host[:port]/path" (https when the library was built with TLS).
   // held: nothing is posted until SetHeld(false); lines still queue in the file meanwhile.
   AnalyticsUploader(std::string url, std::string queueFile, size_t batchSize, double retrySeconds,

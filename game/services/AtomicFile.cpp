@@ -12,7 +12,8 @@ bool WriteFileAtomically(eng::FileOps& fs, const std::string& path, const std::s
   if (dir.empty()) dir = ".";
   try {
     fs.CreateDirectories(dir);
-    fs.Write(tmp, data);
+    fs.Remove(tmp);  // a stale one, or a link planted in its place (not followed)
+    fs.WriteNew(tmp, data);
     fs.SyncFile(tmp);
     fs.Rename(tmp, path);
     fs.SyncDir(dir);

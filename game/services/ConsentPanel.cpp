@@ -59,10 +59,10 @@ GDPRManager& AddConsentPanel(const ConsentPanelOptions& options) {
   eng::GameObject& root = eng::GameObject::Create("ConsentPanel");
   auto& canvas = root.AddComponent<eng::Canvas>();
   canvas.sortOrder = options.sortOrder;
-  canvas.matchWidthOrHeight = 0.5f;
+  canvas.SetAdaptive();
 
   eng::GameObject& cover = eng::CreateUiObject("ConsentCover", root);
-  cover.GetComponent<eng::RectTransform>()->Stretch();
+  cover.GetComponent<eng::RectTransform>()->FillScreen();
   cover.AddComponent<eng::Image>().color = COVER;  // takes the touches meant for the game
 
   eng::GameObject& card = eng::CreateUiObject("ConsentCard", root);

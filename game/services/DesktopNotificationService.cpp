@@ -1,6 +1,7 @@
 #include "game/services/DesktopNotificationService.h"
 
 #include <algorithm>
+#include <climits>
 #include <cstdlib>
 #include <exception>
 
@@ -8,6 +9,7 @@
 
 #include "engine/scene/Log.h"
 #include "engine/store/DataDirectory.h"
+#include "engine/store/JsonDocument.h"
 #include "game/automation/EventLog.h"
 #include "game/services/AtomicFile.h"
 #include "game/services/DesktopNotifier.h"
@@ -19,6 +21,20 @@ namespace {
 
 using json = nlohmann::json;
 using Clock = std::chrono::system_clock;
+
+// The schedule holds a few dozen reminders at most; anything far larger is not ours.
+constexpr eng::JsonLimits SCHEDULE_LIMITS{size_t(1) << 20, 16};
+
+// A whole number in lo..hi; anything else (a fraction, a value past the bounds, which would not
+// convert) marks the entry as damaged.
+int64_t WholeNumber(const json& j, const char* key, int64_t lo, int64_t hi) {
+  const json& v = j.at(key);
+  const bool ok = v.is_number_unsigned()  ? v.get<uint64_t>() <= static_cast<uint64_t>(hi)
+                  : v.is_number_integer() ? v.get<int64_t>() >= lo && v.get<int64_t>() <= hi
+                                          : false;
+  if (!ok) throw std::out_of_range(key);
+  return v.get<int64_t>();
+}
 
 int64_t ToSeconds(Clock::time_point t) {
   return std::chrono::duration_cast<std::chrono::seconds>(t.time_since_epoch()).count();
@@ -91,6 +107,7 @@ void DesktopNotificationService::SendNotification(const LocalNotification& notif
 void DesktopNotificationService::Poll() {
   ReapChildren(children_);
   const auto now = Now();
+  int dropped = 0;
   for (size_t i = 0; i < scheduled_.size();) {
     if (scheduled_[i].notification.fireTime > now) {
       ++i;
@@ -99,10 +116,22 @@ void DesktopNotificationService::Poll() {
     Entry e = std::move(scheduled_[i]);
     scheduled_.erase(scheduled_.begin() + static_cast<std::ptrdiff_t>(i));
     dirty_ = true;
+    // A schedule that brings many at once (a damaged or hostile file) must not start a process
+    // for each: a few are shown, the rest dropped.
+    if (delivered_ >= MAX_DELIVERED_PER_START) {
+      ++dropped;
+      continue;
+    }
+    ++delivered_;
     bool shown =
         options_.present ? options_.present(e.notification) : ShowWithNotifySend(e.notification);
     if (shown) displayed_.push_back(e.id);
     LogEvent("notification", {{"what", shown ? "shown" : "due"}, {"id", e.id}});
+  }
+  if (dropped > 0) {
+    eng::LogLine("Notifications: " + std::to_string(dropped) + " due reminders dropped (at most " +
+                 std::to_string(MAX_DELIVERED_PER_START) + " are shown per start)");
+    LogEvent("notification", {{"what", "dropped"}, {"count", dropped}});
   }
   // Written at most once a frame: a background switch schedules a whole series at once.
   Flush();
@@ -130,15 +159,14 @@ bool DesktopNotificationService::ShowWithNotifySend(const LocalNotification& n) 
 void DesktopNotificationService::Load() {
   std::optional<std::string> text;
   try {
-    text = options_.fs->Read(options_.schedulePath);
+    text = options_.fs->Read(options_.schedulePath, SCHEDULE_LIMITS.maxBytes);
   } catch (const std::exception& e) {
     eng::LogLine("Notifications: cannot read " + options_.schedulePath + ": " + e.what());
     return;
   }
   if (!text) return;
-  json doc = json::parse(*text, nullptr, false);
-  if (doc.is_discarded() || !doc.is_object() || !doc.contains("scheduled") ||
-      !doc["scheduled"].is_array()) {
+  json doc = eng::ParseJsonDocument(*text, SCHEDULE_LIMITS).value_or(json());
+  if (!doc.is_object() || !doc.contains("scheduled") || !doc["scheduled"].is_array()) {
     eng::LogLine("Notifications: " + options_.schedulePath + " is damaged; starting empty");
     return;
   }
@@ -146,16 +174,15 @@ void DesktopNotificationService::Load() {
   for (const json& j : doc["scheduled"]) {
     try {
       Entry e;
-      e.id = j.at("id").get<int>();
+      e.id = static_cast<int>(WholeNumber(j, "id", 0, INT32_MAX));
       e.channelId = j.at("channel").get<std::string>();
       e.notification.title = j.at("title").get<std::string>();
       e.notification.text = j.at("text").get<std::string>();
       e.notification.smallIcon = j.at("smallIcon").get<std::string>();
       e.notification.largeIcon = j.at("largeIcon").get<std::string>();
-      e.notification.number = j.at("number").get<int>();
-      int64_t fire = j.at("fireTime").get<int64_t>();
-      // Only sane times (no overflow in the clock's arithmetic).
-      if (fire < 0 || fire > int64_t(1) << 40) throw std::out_of_range("fireTime");
+      e.notification.number = static_cast<int>(WholeNumber(j, "number", INT32_MIN, INT32_MAX));
+      // Up to 2106: the clock counts nanoseconds in 64 bits, so later times would overflow.
+      const int64_t fire = WholeNumber(j, "fireTime", 0, int64_t(1) << 32);
       e.notification.fireTime = Clock::time_point(std::chrono::seconds(fire));
       nextId_ = std::max(nextId_, e.id < INT32_MAX ? e.id + 1 : nextId_);
       if (fire < now) {

@@ -21,6 +21,8 @@ class DesktopNotificationService final : public LocalNotificationService {
   using WallClock = std::function<std::chrono::system_clock::time_point()>;
   // Shows one due notification; false when it could not be shown.
   using Presenter = std::function<bool(const LocalNotification&)>;
+  // Due notifications shown in one run of the game; later ones are dropped with a line.
+  static constexpr int MAX_DELIVERED_PER_START = 3;
 
   struct Options {
     std::string schedulePath;  // empty: notifications.json in the data directory
@@ -61,6 +63,7 @@ class DesktopNotificationService final : public LocalNotificationService {
   std::vector<int> displayed_;
   std::vector<int> children_;
   int nextId_ = 1;
+  int delivered_ = 0;
   bool dirty_ = false;
   bool notifierLooked_ = false;
   std::string notifier_;

@@ -1,6 +1,5 @@
 #include "game/services/DesktopNotifier.h"
 
-#include <spawn.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -8,9 +7,8 @@
 #include <cerrno>
 #include <cstring>
 
+#include "game/services/ChildProcess.h"
 #include "game/services/RemoteConfigValues.h"
-
-extern char** environ;
 
 namespace mischief {
 
@@ -44,20 +42,7 @@ std::vector<std::string> NotifySendArguments(const std::string& title, const std
 
 int SpawnProgram(const std::string& executable, const std::vector<std::string>& arguments,
                  std::string* why) {
-  std::vector<std::string> storage;
-  storage.reserve(arguments.size() + 1);
-  storage.push_back(executable);
-  storage.insert(storage.end(), arguments.begin(), arguments.end());
-  std::vector<char*> argv;
-  for (auto& s : storage) argv.push_back(s.data());
-  argv.push_back(nullptr);
-  pid_t pid = -1;
-  int rc = ::posix_spawn(&pid, executable.c_str(), nullptr, nullptr, argv.data(), environ);
-  if (rc != 0) {
-    if (why) *why = std::strerror(rc);
-    return -1;
-  }
-  return static_cast<int>(pid);
+  return StartChild(executable, arguments, false, why);
 }
 
 void ReapChildren(std::vector<int>& pids) {

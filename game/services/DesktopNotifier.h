@@ -20,8 +20,8 @@ std::optional<std::string> FindOnPath(std::string_view program, std::string_view
 std::vector<std::string> NotifySendArguments(const std::string& title, const std::string& body,
                                              const std::string& icon);
 
-// Starts the program with the given arguments and the current environment, without waiting.
-// Returns the child's pid, or -1 with the reason in *why.
+// Starts the program with the given arguments, without waiting (StartChild: a cleaned
+// environment, no inherited descriptors). Returns the child's pid, or -1 with the reason in *why.
 int SpawnProgram(const std::string& executable, const std::vector<std::string>& arguments,
                  std::string* why);
 

@@ -22,6 +22,11 @@ struct DesktopRemoteConfigService::Answer {
   std::string parseError;
 };
 
+eng::JsonLimits DesktopRemoteConfigService::LastGoodLimits() const {
+  // The document and the few fields around it.
+  return {options_.transport.maxDocumentBytes + 4096, CONFIG_DOCUMENT_LIMITS.maxDepth + 1};
+}
+
 DesktopRemoteConfigService::DesktopRemoteConfigService(Options options)
     : options_(std::move(options)) {}
 
@@ -37,6 +42,10 @@ std::shared_ptr<DesktopRemoteConfigService> DesktopRemoteConfigService::FromSett
   o.lastGoodPath = s.lastGoodPath;
   if (o.lastGoodPath.empty() && !o.sourceUrl.empty())
     o.lastGoodPath = eng::DataDirectory() + "/remote-config-last-good.json";
+  o.transport.fileRoots = s.fileRoots;
+  if (auto source = ParseSourceAddress(s.sourceUrl, nullptr);
+      s.sourceNamedByUser && source && source->scheme == SourceAddress::Scheme::File)
+    o.transport.namedFiles.push_back(source->path);
   return std::make_shared<DesktopRemoteConfigService>(std::move(o));
 }
 
@@ -178,9 +187,16 @@ void DesktopRemoteConfigService::SaveLastGood(const json& doc) {
   if (!source) return;
   json file = {
       {"source", source->redacted}, {"fetchedAt", FormatLocalDateTime(Now())}, {"values", doc}};
+  // Compact, and only what the next start may read back: an indented copy of a deep document
+  // grows without bound.
+  if (!eng::JsonWithinLimits(file, LastGoodLimits())) {
+    eng::LogLine("Remote configuration: the fetched values are too large to keep in " +
+                 options_.lastGoodPath);
+    return;
+  }
   std::string why;
-  if (!WriteFileAtomically(*options_.fs, options_.lastGoodPath,
-                           file.dump(2, ' ', false, json::error_handler_t::replace) + "\n", &why))
+  if (!WriteFileAtomically(*options_.fs, options_.lastGoodPath, eng::DumpCompact(file) + "\n",
+                           &why))
     eng::LogLine("Remote configuration: could not keep the fetched values in " +
                  options_.lastGoodPath + ": " + why);
 }
@@ -191,15 +207,15 @@ bool DesktopRemoteConfigService::ActivateLastGood(std::string* fetchedAt) {
   if (!source) return false;
   std::optional<std::string> text;
   try {
-    text = options_.fs->Read(options_.lastGoodPath);
+    text = options_.fs->Read(options_.lastGoodPath, LastGoodLimits().maxBytes);
   } catch (const std::exception& e) {
     eng::LogLine("Remote configuration: cannot read " + options_.lastGoodPath + ": " + e.what());
     return false;
   }
   if (!text) return false;
-  json file = json::parse(*text, nullptr, false);
-  if (file.is_discarded() || !file.is_object() || !file.contains("values") ||
-      !file["values"].is_object() || !file.contains("source") || !file["source"].is_string()) {
+  json file = eng::ParseJsonDocument(*text, LastGoodLimits()).value_or(json());
+  if (!file.is_object() || !file.contains("values") || !file["values"].is_object() ||
+      !file.contains("source") || !file["source"].is_string()) {
     eng::LogLine("Remote configuration: " + options_.lastGoodPath + " is damaged; not using it");
     return false;
   }

@@ -5,6 +5,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "engine/store/FileOps.h"
 #include "game/services/RemoteConfigService.h"
@@ -14,10 +15,15 @@ namespace mischief {
 
 // Where the desktop service fetches from. The app sets sourceUrl from --config-url; empty means no
 // fetch. The last good document goes to lastGoodPath (empty: remote-config-last-good.json in the
-// data directory).
+// data directory), written compactly; a copy past the document's limits is neither written nor
+// read.
 struct RemoteConfigSettings {
   std::string sourceUrl;
   std::string lastGoodPath;
+  // Where a file:// source may lie (TransportOptions::fileRoots); a source the user named on the
+  // command line may be any regular file.
+  std::vector<std::string> fileRoots;
+  bool sourceNamedByUser = false;
   static RemoteConfigSettings& Current();
 };
 
@@ -76,6 +82,8 @@ class DesktopRemoteConfigService final : public RemoteConfigService {
   std::chrono::system_clock::time_point Now() const;
   void OnAnswer(const Answer& answer, const std::function<void()>& done);
   void SaveLastGood(const nlohmann::json& doc);
+  // What the kept copy may be: the document's own limits and its wrapping.
+  eng::JsonLimits LastGoodLimits() const;
 
   Options options_;
   std::shared_ptr<State> state_ = std::make_shared<State>();

@@ -5,7 +5,9 @@
 #ifndef __EMSCRIPTEN__  // the browser build has no sockets: web/RemoteConfigFetchJob.cpp
 #include <httplib.h>
 #endif
+#include <algorithm>
 #include <charconv>
+#include <filesystem>
 #include <fstream>
 #include <sstream>
 
@@ -59,9 +61,32 @@ TransportResult Error(std::string why) {
   return r;
 }
 
+// Whether the options let a file address read this path (links followed first, so a link inside
+// an allowed folder cannot lead out of it).
+bool FileAllowed(const std::string& path, const TransportOptions& options) {
+  if (options.fileRoots.empty() && options.namedFiles.empty()) return true;
+  namespace fs = std::filesystem;
+  std::error_code ec;
+  const fs::path real = fs::canonical(path, ec);
+  if (ec) return false;
+  for (const std::string& named : options.namedFiles)
+    if (fs::canonical(named, ec) == real && !ec) return true;
+  for (const std::string& root : options.fileRoots) {
+    const fs::path base = fs::canonical(root, ec);
+    if (ec || base.empty()) continue;
+    auto [b, r] = std::mismatch(base.begin(), base.end(), real.begin(), real.end());
+    if (b == base.end() && r != real.end()) return true;
+  }
+  return false;
+}
+
 TransportResult ReadFile(const SourceAddress& source, const TransportOptions& options) {
   struct stat st {};
   if (::stat(source.path.c_str(), &st) != 0) return Error("the file does not exist");
+  if (!FileAllowed(source.path, options))
+    return Error(
+        "the file is neither in the home or data directory nor the one named on the command "
+        "line");
   // A FIFO or device would block the worker or never end.
   if (!S_ISREG(st.st_mode)) return Error("not a regular file");
   if (static_cast<unsigned long long>(st.st_size) > options.maxDocumentBytes)
@@ -266,12 +291,18 @@ TransportResult FetchSource(const SourceAddress& source, const TransportOptions&
 }
 
 std::optional<nlohmann::json> ParseConfigDocument(std::string_view text, std::string* why) {
-  nlohmann::json doc = nlohmann::json::parse(text.begin(), text.end(), nullptr, false);
-  if (doc.is_discarded()) {
-    if (why) *why = text.empty() ? "the document is empty" : "the document is not valid JSON";
+  if (text.empty()) {
+    if (why) *why = "the document is empty";
     return std::nullopt;
   }
-  if (!doc.is_object()) {
+  std::string problem;
+  std::optional<nlohmann::json> doc =
+      eng::ParseJsonDocument(text, CONFIG_DOCUMENT_LIMITS, &problem);
+  if (!doc) {
+    if (why) *why = "the document is unusable: " + problem;
+    return std::nullopt;
+  }
+  if (!doc->is_object()) {
     if (why) *why = "the document is not a JSON object of key -> value";
     return std::nullopt;
   }

@@ -7,8 +7,11 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include <nlohmann/json.hpp>
+
+#include "engine/store/JsonDocument.h"
 
 namespace httplib {
 class Client;
@@ -32,10 +35,19 @@ struct SourceAddress {
 // absolute or names another host, and control characters or spaces.
 std::optional<SourceAddress> ParseSourceAddress(std::string_view url, std::string* why);
 
+// What a configuration document may be: the transport's size cap, and no deeper nesting than a
+// document of key -> value needs (values are scalars or short lists).
+inline constexpr eng::JsonLimits CONFIG_DOCUMENT_LIMITS{size_t(1) << 20, 64};
+
 struct TransportOptions {
   int connectTimeoutSeconds = 3;
   int readTimeoutSeconds = 10;
-  size_t maxDocumentBytes = size_t(1) << 20;
+  size_t maxDocumentBytes = CONFIG_DOCUMENT_LIMITS.maxBytes;
+  // The files a file:// address may read. With neither list set, any regular file; else only a
+  // file that, once its links are followed, is one of namedFiles (named by the user on the
+  // command line) or lies inside one of fileRoots (the home and the data directory).
+  std::vector<std::string> fileRoots;
+  std::vector<std::string> namedFiles;
 };
 
 struct TransportResult {
@@ -62,9 +74,10 @@ class TransportCancel {
 };
 
 // Blocking: runs on a worker thread. An HTTP 200 is Ok, a 429 Throttled, anything else (other
-// statuses, network errors, a document above maxDocumentBytes, a file that is not a regular file)
-// an Error. Redirects (301, 302, 303, 307, 308) are followed, at most MAX_REDIRECTS of them, to
-// the same scheme or from http:// to https://, never from https:// to http://.
+// statuses, network errors, a document above maxDocumentBytes, a file that is not a regular file
+// or not one the options allow) an Error. Redirects (301, 302, 303, 307, 308) are followed, at most
+// MAX_REDIRECTS of them, to the same scheme or from http:// to https://, never from https:// to
+// http://.
 constexpr int MAX_REDIRECTS = 3;
 TransportResult FetchSource(const SourceAddress& source, const TransportOptions& options,
                             TransportCancel& cancel);
@@ -88,7 +101,8 @@ class FetchJob {
                                          const TransportOptions& options, Done done);
 };
 
-// A configuration document is one JSON object of key -> value. nullopt with the reason otherwise.
+// A configuration document is one JSON object of key -> value, within CONFIG_DOCUMENT_LIMITS.
+// nullopt with the reason otherwise.
 std::optional<nlohmann::json> ParseConfigDocument(std::string_view text, std::string* why);
 
 // Seconds of a Retry-After header made of digits only, 0..86400; nullopt otherwise.

@@ -41,6 +41,7 @@ ReviewDialog& ReviewDialog::Open(std::function<void(const std::string&)> closed)
   eng::GameObject& root = eng::GameObject::Create("ReviewDialog");
   auto& canvas = root.AddComponent<eng::Canvas>();
   canvas.sortOrder = 1000;
+  canvas.SetAdaptive();
   auto& dialog = root.AddComponent<ReviewDialog>();
   dialog.closed_ = std::move(closed);
 
@@ -50,6 +51,7 @@ ReviewDialog& ReviewDialog::Open(std::function<void(const std::string&)> closed)
   dimRect->anchorMin = {0.0f, 0.0f};
   dimRect->anchorMax = {1.0f, 1.0f};
   dimRect->sizeDelta = {0.0f, 0.0f};
+  dimRect->ignoreSafeArea = true;
   dim.AddComponent<eng::Image>().color = eng::Color(0.0f, 0.0f, 0.0f, 0.55f);
 
   eng::GameObject& panel =

@@ -1,4 +1,5 @@
 #pragma once
+#include <functional>
 #include <memory>
 
 #include "engine/time/Coroutine.h"
@@ -8,7 +9,8 @@ namespace mischief {
 
 // The review sequence shared by the two prompt components: request the flow, wait for it, and
 // without an error launch it and wait again. With logErrors the failures are written as the
-// settings-store prompt reports them.
-eng::Coroutine RunReviewFlow(std::shared_ptr<InAppReviewService> service, bool logErrors);
+// settings-store prompt reports them. `finished` runs when the sequence ends, however it ends.
+eng::Coroutine RunReviewFlow(std::shared_ptr<InAppReviewService> service, bool logErrors,
+                             std::function<void()> finished = nullptr);
 
 }  // namespace mischief

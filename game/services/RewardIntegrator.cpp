@@ -30,9 +30,11 @@ void RewardIntegrator::Awake() {
   if (!CheckInstance()) return;
   if (!_AdMask) {
     eng::GameObject& mask = eng::GameObject::Create("AdMask", &transform());
-    mask.AddComponent<eng::Canvas>().sortOrder = MASK_SORT_ORDER;
+    auto& canvas = mask.AddComponent<eng::Canvas>();
+    canvas.sortOrder = MASK_SORT_ORDER;
+    canvas.SetAdaptive();
     eng::GameObject& cover = eng::CreateUiObject("AdMaskCover", mask);
-    cover.GetComponent<eng::RectTransform>()->Stretch();
+    cover.GetComponent<eng::RectTransform>()->FillScreen();
     cover.AddComponent<eng::Image>().color = eng::Color(0.0f, 0.0f, 0.0f, 0.4f);
     mask.SetActive(false);
     _AdMask = &mask;

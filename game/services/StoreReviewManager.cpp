@@ -17,15 +17,19 @@ void StoreReviewManager::Awake() {
   eng::RegisterFirstWins(singleton_, *this);
 }
 
-void StoreReviewManager::Show() {
+void StoreReviewManager::Show(std::function<void()> finished) {
   eng::KeyValueStore* save = saveStoreAccess_ ? saveStoreAccess_() : nullptr;
   if (!save) {
     eng::LogLine("Review prompt skipped: no save store to remember it in");
+    if (finished) finished();
     return;
   }
-  if (save->GetInt(ALREADY_RATED_KEY, -1) == 1) return;
+  if (save->GetInt(ALREADY_RATED_KEY, -1) == 1) {
+    if (finished) finished();
+    return;
+  }
   if (!service_) service_ = std::make_shared<DesktopReviewService>();
-  StartCoroutine(RunReviewFlow(service_, false));
+  StartCoroutine(RunReviewFlow(service_, false, std::move(finished)));
   save->SetInt(ALREADY_RATED_KEY, 1);
   save->Save();
   LogEvent("review", {{"what", "requested"}});

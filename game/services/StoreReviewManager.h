@@ -27,8 +27,9 @@ class StoreReviewManager : public eng::Component {
   void SetService(std::shared_ptr<InAppReviewService> service) { service_ = std::move(service); }
   InAppReviewService* Service() const { return service_.get(); }
 
-  // Called by the level loop on the clear screen.
-  void Show();
+  // Called by the level loop on the clear screen. `finished` runs once the prompt is over
+  // (answered, failed, or not shown at all because it was asked before).
+  void Show(std::function<void()> finished = nullptr);
 
  protected:
   void Awake() override;

@@ -1,16 +1,14 @@
 #include "game/services/SystemBrowser.h"
 
-#include <fcntl.h>
-#include <spawn.h>
 #include <sys/wait.h>
 
+#include <algorithm>
 #include <cctype>
-#include <cstring>
+#include <filesystem>
 #include <thread>
 
 #include "engine/scene/Log.h"
-
-extern char** environ;
+#include "game/services/ChildProcess.h"
 
 namespace mischief::SystemBrowser {
 
@@ -27,17 +25,10 @@ bool StartsWithNoCase(std::string_view text, std::string_view prefix) {
 
 // Starts `xdg-open <url>` and reaps it in the background so no zombie is left behind.
 bool SpawnXdgOpen(const std::string& url) {
-  posix_spawn_file_actions_t actions;
-  posix_spawn_file_actions_init(&actions);
-  posix_spawn_file_actions_addopen(&actions, 0, "/dev/null", O_RDONLY, 0);
-  std::string program = "xdg-open";
-  std::string argument = url;
-  char* argv[] = {program.data(), argument.data(), nullptr};
-  pid_t pid = 0;
-  const int rc = posix_spawnp(&pid, "xdg-open", &actions, nullptr, argv, environ);
-  posix_spawn_file_actions_destroy(&actions);
-  if (rc != 0) {
-    eng::LogLine(std::string("Cannot start xdg-open: ") + std::strerror(rc));
+  std::string why;
+  const int pid = StartChild("xdg-open", {url}, true, &why);
+  if (pid < 0) {
+    eng::LogLine("Cannot start xdg-open: " + why);
     return false;
   }
   std::thread([pid] { waitpid(pid, nullptr, 0); }).detach();
@@ -59,6 +50,33 @@ Launcher& CurrentLauncher() {
   return launcher;
 }
 
+std::string& LocalPages() {
+  static std::string directory;
+  return directory;
+}
+
+bool EndsWithNoCase(std::string_view text, std::string_view suffix) {
+  return text.size() >= suffix.size() &&
+         StartsWithNoCase(text.substr(text.size() - suffix.size()), suffix);
+}
+
+// A file: address is opened only for an existing .html page inside the shipped directory.
+std::optional<std::string> LocalPageRefusal(std::string_view url) {
+  if (LocalPages().empty()) return "no local pages are shipped";
+  const std::string_view path = url.substr(7);
+  if (path.empty() || path.front() != '/') return "a file address needs an absolute path";
+  if (!EndsWithNoCase(path, ".html") && !EndsWithNoCase(path, ".htm"))
+    return "only .html pages are opened from files";
+  std::error_code ec;
+  const std::filesystem::path page = std::filesystem::canonical(std::string(path), ec);
+  if (ec || !std::filesystem::is_regular_file(page, ec)) return "no such page";
+  const std::filesystem::path root = std::filesystem::canonical(LocalPages(), ec);
+  if (ec) return "the shipped pages are missing";
+  const auto mismatch = std::mismatch(root.begin(), root.end(), page.begin(), page.end());
+  if (mismatch.first != root.end()) return "only the game's own pages are opened from files";
+  return std::nullopt;
+}
+
 }  // namespace
 
 std::optional<std::string> RefuseReason(std::string_view url) {
@@ -69,6 +87,7 @@ std::optional<std::string> RefuseReason(std::string_view url) {
     if (u <= 0x20 || u >= 0x7F) return "address has a space, control or non-ASCII character";
   }
   size_t prefix = 0;
+  if (StartsWithNoCase(url, "file://")) return LocalPageRefusal(url);
   if (StartsWithNoCase(url, "http://"))
     prefix = 7;
   else if (StartsWithNoCase(url, "https://"))
@@ -89,6 +108,10 @@ bool Open(const std::string& url) {
   }
   const Launcher& launcher = CurrentLauncher();
   return launcher ? launcher(url) : SpawnXdgOpen(url);
+}
+
+void AllowLocalPages(const std::string& directory) {
+  LocalPages() = directory;
 }
 
 void SetLauncher(Launcher launcher) {

@@ -6,12 +6,16 @@
 
 namespace mischief {
 
-// Opens a web address in the system browser. Only plain http and https addresses are opened:
-// the address comes from scene data or the operator, and anything else (file:, javascript:,
-// custom schemes, text with spaces or control characters) could make the opener do something
-// other than show a page. The browser is started directly, without a shell, with the address as
-// its one argument.
+// Opens a web address in the system browser. Only plain http and https addresses are opened, and
+// file: addresses of the pages the game ships (an .html file inside the one directory given to
+// AllowLocalPages): the address comes from scene data or the operator, and anything else (other
+// files, javascript:, custom schemes, text with spaces or control characters) could make the
+// opener do something other than show a page. The browser is started directly, without a shell,
+// with the address as its one argument.
 namespace SystemBrowser {
+
+// The directory whose .html files may be opened as file:// addresses (empty: none).
+void AllowLocalPages(const std::string& directory);
 
 // Why the address may not be opened, or nullopt when it may.
 std::optional<std::string> RefuseReason(std::string_view url);

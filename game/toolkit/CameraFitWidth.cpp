@@ -4,7 +4,6 @@
 
 #include "engine/scene/Camera.h"
 #include "engine/scene/GameObject.h"
-#include "engine/scene/Screen.h"
 
 namespace mischief {
 
@@ -15,11 +14,20 @@ float CameraFitWidth::FieldOfViewFor(float aspect) const {
   return 2.0f * std::atan(halfWidth / aspect) / DEG;
 }
 
+float CameraFitWidth::OrthographicSizeFor(float aspect) const {
+  if (!(aspect > 0.0f) || aspect >= referenceAspect) return orthographicSize;
+  return orthographicSize * referenceAspect / aspect;
+}
+
 void CameraFitWidth::LateUpdate() {
+  // The camera widens its own view (Camera::minAspect, the same rule as FieldOfViewFor): it
+  // keeps the view as designed, so the widening is never applied twice.
   if (auto* cam = gameObject().GetComponent<eng::Camera>()) {
-    const int h = eng::Screen::Height();
-    cam->fieldOfView = FieldOfViewFor(
-        h > 0 ? static_cast<float>(eng::Screen::Width()) / static_cast<float>(h) : referenceAspect);
+    if (cam->orthographic)
+      cam->orthographicSize = orthographicSize;
+    else
+      cam->fieldOfView = fieldOfView;
+    cam->minAspect = referenceAspect;
   }
 }
 

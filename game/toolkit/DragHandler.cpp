@@ -43,7 +43,7 @@ void DragHandler::OnPointerExit(const eng::PointerEventData& e) {
 
 DragHandler& DragHandler::CreateFullScreen(eng::GameObject& canvasParent, const std::string& name) {
   eng::GameObject& go = eng::CreateUiObject(name, canvasParent);
-  go.GetComponent<eng::RectTransform>()->Stretch();
+  go.GetComponent<eng::RectTransform>()->FillScreen();
   auto& area = go.AddComponent<eng::Image>();
   area.color = eng::Color(0.0f);
   area.ignoreForOverUi = true;

@@ -1,6 +1,7 @@
 #pragma once
 #include <cstdint>
 
+#include "engine/audio/Audio.h"
 #include "engine/input/Input.h"
 #include "engine/physics/Physics.h"
 #include "engine/scene/Camera.h"
@@ -75,6 +76,7 @@ class PieceDragger : public eng::Component {
     Piece* piece = hitObject ? hitObject->GetComponent<Piece>() : nullptr;
     if (!piece || !CanPick(*piece)) return;
     target = piece;
+    eng::Audio::Shared().Play("click");
     Picked(*piece);
     isMouseDragging = true;
     const eng::Vec3 picked = piece->transform().position();

@@ -42,6 +42,8 @@ class StandardDragger : public eng::Component {
 
   bool IsLock() const { return isLock; }
   void SetIsLock(bool value) { isLock = value; }
+  // A released object is still snapping or going home (the dragger holds its own lock).
+  bool IsSettling() const { return settling_; }
 
   // The nearest usable snap target within reach of the target, or null.
   Connectable* CheckClosetTarget() const;

@@ -8,6 +8,7 @@
 #include "engine/tween/Tweens.h"
 #include "game/automation/EventLog.h"
 #include "game/core/ProgressValues.h"
+#include "game/core/Stores.h"
 #include "game/core/TotalCoinObserver.h"
 #include "game/services/HapticActiveManager.h"
 #include "game/services/RewardIntegrator.h"
@@ -88,9 +89,13 @@ void TownManager::OnClickBuy() {
     case BtnState::CanBuy: {
       TownShopCalculator& calculator = TownShopCalculator::EnsureExists();
       const int price = calculator.CalcNeedCoin();  // before the room level changes
-      RoomLevel::Value = eng::SaturatingAdd(RoomLevel::Value, 1);
-      if (TotalCoinObserver* coins = TotalCoinObserver::Singleton.Get())
-        coins->Coin.SetValue(coins->Coin.Value() - price);
+      {
+        // The item and its price in one write: a crash between them would give it for free.
+        Stores::WriteGroup together;
+        RoomLevel::Value = eng::SaturatingAdd(RoomLevel::Value, 1);
+        if (TotalCoinObserver* coins = TotalCoinObserver::Singleton.Get())
+          coins->Coin.SetValue(coins->Coin.Value() - price);
+      }
       LogEvent("town_buy", {{"level", static_cast<int>(RoomLevel::Value)}, {"price", price}});
       ActivateNewRoomItem(RoomLevel::Value);
       break;

@@ -1,6 +1,8 @@
 #pragma once
+#include <fcntl.h>
 #include <stdlib.h>
 #include <sys/wait.h>
+#include <unistd.h>
 
 #include <filesystem>
 #include <fstream>
@@ -61,6 +63,24 @@ inline Result RunGame(const std::vector<std::string>& args, const std::string& e
   r.out = ReadFile(io / "out");
   r.err = ReadFile(io / "err");
   return r;
+}
+
+// Starts the game without waiting, its output discarded; the pid, for a test that ends it.
+inline pid_t StartGame(const std::vector<std::string>& args) {
+  const pid_t pid = fork();
+  if (pid == 0) {
+    const int null = open("/dev/null", O_WRONLY);
+    dup2(null, 1);
+    dup2(null, 2);
+    std::vector<std::string> storage = {MISCHIEF_BIN};
+    storage.insert(storage.end(), args.begin(), args.end());
+    std::vector<char*> argv;
+    for (auto& a : storage) argv.push_back(a.data());
+    argv.push_back(nullptr);
+    execv(MISCHIEF_BIN, argv.data());
+    _exit(127);
+  }
+  return pid;
 }
 
 inline std::vector<nlohmann::json> ReadLog(const std::string& path) {

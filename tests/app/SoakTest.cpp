@@ -1,5 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <signal.h>
+#include <unistd.h>
+#include <algorithm>
+#include <chrono>
 #include <cstdlib>
 #include <map>
 
@@ -79,9 +83,11 @@ TEST(Soak, AutoplayPlaysHundredsOfLevelsWithoutAnError) {
               log.back()["t"].get<double>());
 }
 
-// Ads that often fail to load or to show, and a viewer who skips rewarded videos: every level is
-// still started, none is counted twice, and the count is the clears plus the skips. Two runs
-// with their own seeds, side by side, 250 levels each.
+// Ads that often fail to load or to show, a viewer who skips rewarded videos, and a player who
+// loses a quarter of the levels on purpose (or skips them mid-level) and then takes any choice
+// the failure screen offers: every level is still started, none is counted twice, a retry
+// starts the same level again, and the count never passes the levels that ended. Two runs with
+// their own seeds, side by side, 250 levels each.
 class FaultyAdsSoak : public ::testing::TestWithParam<int> {};
 
 TEST_P(FaultyAdsSoak, NeitherStallNorDoubleCountLevels) {
@@ -93,15 +99,23 @@ TEST_P(FaultyAdsSoak, NeitherStallNorDoubleCountLevels) {
   for (int i = 0; i < levels; ++i) script += "{\"on\":\"level_start\",\"do\":\"autoplay\"}\n";
   script += "{\"at\":0,\"do\":\"quit\",\"reason\":\"levels\"}\n";
   WriteFile(d / "soak.jsonl", script);
-  const Result r = RunGame({"--headless", "--autoplay", "--seed", std::to_string(GetParam()),
-                            "--data-dir", d / "data", "--log", d / "log.jsonl", "--ad-fill", "0.5",
-                            "--ad-show-fail", "0.2", "--ad-watch", "skip", "--script",
-                            d / "soak.jsonl", "--seconds", std::to_string(levels * 120)});
+  const Result r = RunGame({"--headless",      "--autoplay",
+                            "--seed",          std::to_string(GetParam()),
+                            "--data-dir",      d / "data",
+                            "--log",           d / "log.jsonl",
+                            "--ad-fill",       "0.5",
+                            "--ad-show-fail",  "0.2",
+                            "--ad-watch",      "skip",
+                            "--autoplay-lose", "0.25",
+                            "--script",        d / "soak.jsonl",
+                            "--seconds",       std::to_string(levels * 120)});
   ASSERT_EQ(r.code, 0) << r.err.substr(0, 4000);
   const auto log = ReadLog(d / "log.jsonl");
   ASSERT_FALSE(log.empty());
   EXPECT_EQ(log.back()["reason"], "levels");
-  int counted = 0, clears = 0, skips = 0, starts = 0;
+  int counted = 0, clears = 0, failures = 0, midLevelSkips = 0, starts = 0, retries = 0;
+  int lastLevel = 0;
+  std::string lastEnd = "level_start";  // how the level on screen last changed
   for (const auto& e : log) {
     const std::string ev = e["ev"].get<std::string>();
     EXPECT_NE(ev, "error") << e.dump();
@@ -109,23 +123,112 @@ TEST_P(FaultyAdsSoak, NeitherStallNorDoubleCountLevels) {
     if (ev == "cleared") {
       ++counted;
       EXPECT_EQ(e["count"].get<int>(), counted) << "a level counted twice or skipped a number";
-    } else if (ev == "clear_shown") {
-      ++clears;
-    } else if (ev == "fail_shown") {
-      ++skips;  // every shown failure of this run ends counted (run-out, no thanks or skip)
+      EXPECT_EQ(e["stored"], true);
+    } else if (ev == "clear_shown" || ev == "fail_shown") {
+      ++(ev == "clear_shown" ? clears : failures);
+      lastEnd = ev;
+    } else if (ev == "skipped") {
+      midLevelSkips += lastEnd == "level_start";  // a skip from the failure screen ends nothing new
     } else if (ev == "level_start") {
       ++starts;
-      EXPECT_EQ(e["level"].get<int>(), counted + 1) << "each level starts from the stored count";
+      const int level = e["level"].get<int>();
+      EXPECT_EQ(level, counted + 1) << "each level starts from the stored count";
+      retries += level == lastLevel;
+      lastLevel = level;
+      lastEnd = ev;
     }
   }
   EXPECT_GE(starts, levels);
-  EXPECT_LE(counted, clears + skips);
+  EXPECT_LE(counted, clears + failures + midLevelSkips);
   EXPECT_GE(counted, clears - 1) << "every clear but one still on screen is counted";
-  std::printf("faulty-ad soak: %d starts, %d counted, %d clears, %d failures\n", starts, counted,
-              clears, skips);
+  // Only some kinds can be lost on purpose and a skip needs its ad watched, so how many of each
+  // there are follows the catalogue: the run must at least reach the failure screen.
+  EXPECT_GE(failures, 1) << "the losing share reaches the failure screen";
+  std::printf(
+      "faulty-ad soak: %d starts, %d counted, %d clears, %d failures, %d retries, %d mid-level "
+      "skips\n",
+      starts, counted, clears, failures, retries, midLevelSkips);
 }
 
 INSTANTIATE_TEST_SUITE_P(Soak, FaultyAdsSoak, ::testing::Values(11, 12));
+
+// Kill trials: the game is killed again and again while it writes progress, each time picking
+// up the same data directory. Whatever the moment, the next start must find every count a run
+// reported as stored, and the pay of exactly the levels counted (50 coins each: this player
+// wins every level and never shops), so no level is replayed for a second pay nor counted
+// unpaid.
+class KillTrials : public ::testing::Test {
+ protected:
+  static std::map<std::string, int> StoredInts(const std::string& file) {
+    std::map<std::string, int> out;
+    const std::string text = ReadFile(file);
+    if (text.empty()) return out;
+    const nlohmann::json doc = nlohmann::json::parse(text);
+    for (auto& [k, v] : doc.items())
+      if (v.is_number_integer()) out[k] = v.get<int>();
+    return out;
+  }
+};
+
+TEST_F(KillTrials, NoCommittedValueGoesBack) {
+  if (!BuildHasKinds()) GTEST_SKIP() << "no mini-game kind in this build";
+  const char* v = std::getenv("MISCHIEF_KILL_TRIALS");
+  const int trials = v && std::atoi(v) > 0 ? std::atoi(v) : 40;
+  TempDir d;
+  const std::string data = d / "data";
+  int storedCount = 0, killedInWrites = 0;
+  std::srand(20260101);
+  for (int trial = 0; trial < trials; ++trial) {
+    SCOPED_TRACE("trial " + std::to_string(trial));
+    const std::string logFile = d / ("log" + std::to_string(trial) + ".jsonl");
+    const pid_t pid = StartGame({"--headless", "--autoplay", "--seed", std::to_string(trial),
+                                 "--seconds", "100000", "--data-dir", data, "--log", logFile});
+    ASSERT_GT(pid, 0);
+    // Wait for a level to be won, then kill: on the next write's temporary file (inside the
+    // write) in most trials, after a random short while in the others.
+    const bool atWrite = trial % 4 != 3;
+    bool won = false;
+    for (int i = 0; i < 200000 && !won; ++i) {
+      won = ReadFile(logFile).find("\"clear_shown\"") != std::string::npos;
+      if (!won) usleep(500);
+    }
+    ASSERT_TRUE(won) << "no level was won";
+    bool hit = false;
+    if (atWrite) {
+      for (long i = 0; i < 20000000 && !hit; ++i)
+        hit = access((data + "/save.json.tmp").c_str(), F_OK) == 0 ||
+              access((data + "/settings.json.tmp").c_str(), F_OK) == 0;
+      // Anywhere in the write's steps, the first store's or the second's.
+      const auto until =
+          std::chrono::steady_clock::now() + std::chrono::microseconds(std::rand() % 3000);
+      while (std::chrono::steady_clock::now() < until) {
+      }
+    } else {
+      usleep(static_cast<useconds_t>(std::rand() % 400000));
+    }
+    kill(pid, SIGKILL);
+    int status = 0;
+    waitpid(pid, &status, 0);
+    killedInWrites += hit;
+    for (const auto& e : ReadLog(logFile))
+      if (e["ev"] == "cleared" && e["stored"] == true)
+        storedCount = std::max(storedCount, e["count"].get<int>());
+
+    // A start that only loads: it finishes a write the kill interrupted, if any.
+    const Result r = RunGame({"--headless", "--seconds", "0.1", "--data-dir", data});
+    ASSERT_EQ(r.code, 0) << r.err;
+    const auto settings = StoredInts(data + "/settings.json");
+    const auto save = StoredInts(data + "/save.json");
+    const int count = settings.count("ClearedLevel") ? settings.at("ClearedLevel") : 0;
+    const int coins = save.count("TotalCoin") ? save.at("TotalCoin") : 0;
+    ASSERT_GE(count, storedCount) << "a count reported as stored went back";
+    ASSERT_EQ(coins, 50 * count) << "the pay and the count came apart";
+    storedCount = count;
+  }
+  std::printf("kill trials: %d kills, %d inside a write, %d levels counted\n", trials,
+              killedInWrites, storedCount);
+  EXPECT_GE(killedInWrites, trials / 4) << "too few kills landed inside a write";
+}
 
 }  // namespace
 }  // namespace mischief::apptest

@@ -5,71 +5,15 @@
 // page's automation hook), never on time; every wait has a generous limit that fails the test.
 //   node browser-test.mjs SITE_DIR [SCREENSHOT_DIR]
 // Chromium: $MISCHIEF_CHROMIUM, else `chromium` on PATH. Exit code 77 (skipped) when it is missing.
-import { execFileSync } from 'node:child_process';
 import fs from 'node:fs';
-import http from 'node:http';
 import os from 'node:os';
 import path from 'node:path';
-import { fileURLToPath } from 'node:url';
 import zlib from 'node:zlib';
+import { CHROMIUM_ARGS, browserTools, check, serve, waitEvent } from './harness.mjs';
 import { decodePng } from './png.mjs';
 
-const here = path.dirname(fileURLToPath(import.meta.url));
 const site = path.resolve(process.argv[2] || '.');
 const shots = process.argv[3] ? path.resolve(process.argv[3]) : null;
-const WAIT_MS = Number(process.env.MISCHIEF_BROWSER_WAIT_MS || 120000);
-
-function findChromium() {
-  if (process.env.MISCHIEF_CHROMIUM) return process.env.MISCHIEF_CHROMIUM;
-  try {
-    return execFileSync('sh', ['-c', 'command -v chromium'], { encoding: 'utf8' }).trim();
-  } catch {
-    return '';
-  }
-}
-
-const TYPES = { '.html': 'text/html', '.js': 'text/javascript', '.mjs': 'text/javascript',
-                '.wasm': 'application/wasm', '.json': 'application/json',
-                '.data': 'application/octet-stream', '.png': 'image/png' };
-
-// A static server of the site folder on a free loopback port.
-function serve(root) {
-  const server = http.createServer((req, res) => {
-    const url = new URL(req.url, 'http://127.0.0.1');
-    const file = path.join(root, path.normalize(decodeURIComponent(url.pathname)).replace(/^(\.\.[/\\])+/, ''));
-    const target = url.pathname.endsWith('/') ? path.join(file, 'index.html') : file;
-    if (!target.startsWith(root) || !fs.existsSync(target) || !fs.statSync(target).isFile()) {
-      res.writeHead(404).end('not found');
-      return;
-    }
-    res.writeHead(200, { 'Content-Type': TYPES[path.extname(target)] || 'application/octet-stream',
-                         'Cache-Control': 'no-store' });
-    fs.createReadStream(target).pipe(res);
-  });
-  return new Promise((resolve) => server.listen(0, '127.0.0.1', () => resolve(server)));
-}
-
-function check(ok, what) {
-  if (!ok) throw new Error(what);
-  console.log('ok: ' + what);
-}
-
-// Waits in the page for an event of the game (see web/page.js), with a limit.
-async function waitEvent(page, name, fields = {}) {
-  const found = page.evaluate(([n, f, ms]) => Promise.race([
-    window.mischief.waitFor(n, (e) => Object.entries(f).every(([k, v]) => e[k] === v)),
-    new Promise((resolve) => setTimeout(() => resolve(null), ms)),
-  ]), [name, fields, WAIT_MS]);
-  const event = await found;
-  if (!event) {
-    const seen = await page.evaluate(() => window.mischief.events
-      .filter((e) => e.ev !== 'pointer' && e.ev !== 'analytics' && e.ev !== 'notification')
-      .slice(-30).map((e) => JSON.stringify(e)).join('\n'));
-    throw new Error(`no "${name}" event ${JSON.stringify(fields)} within ${WAIT_MS} ms; ` +
-                    `the last events:\n${seen}`);
-  }
-  return event;
-}
 
 // The page point of a point of the game's 1080x1920 reference space (game/automation).
 async function pagePoint(page, x, y) {
@@ -122,22 +66,8 @@ function report(root, firstFrameMs) {
 }
 
 async function main() {
-  const chromium = findChromium();
-  let playwright;
-  try {
-    playwright = await import(path.join(here, 'node_modules/playwright-core/index.mjs'));
-  } catch {
-    playwright = null;
-  }
-  if (!chromium || !playwright) {
-    console.log('skipped: ' + (!chromium ? 'no chromium (set MISCHIEF_CHROMIUM)' :
-                               'no playwright-core (scripts/install-deps installs it)'));
-    process.exit(77);
-  }
-  if (!fs.existsSync(path.join(site, 'mischief.wasm'))) throw new Error('no web build in ' + site);
-
-  const server = await serve(site);
-  const origin = `http://127.0.0.1:${server.address().port}`;
+  const { chromium, playwright } = await browserTools();
+  const [server, origin] = await serve(site);
   const profile = fs.mkdtempSync(path.join(os.tmpdir(), 'mischief-chromium-'));
   const browser = await playwright.chromium.launchPersistentContext(profile, {
     executablePath: chromium,
@@ -146,9 +76,7 @@ async function main() {
     hasTouch: true,
     isMobile: true,
     deviceScaleFactor: 1,
-    args: ['--use-angle=swiftshader', '--enable-unsafe-swiftshader', '--ignore-gpu-blocklist',
-           '--disable-background-networking', '--disable-component-update', '--no-first-run',
-           '--disable-sync', '--disable-quic'],
+    args: CHROMIUM_ARGS,
   });
   const problems = [];
   let firstFrame = null;

@@ -29,9 +29,13 @@ EM_JS(void, PostEvent, (const char* line), {
 
 class Persistent final : public FileOps {
  public:
-  std::optional<std::string> Read(const std::string& path) override { return fs_.Read(path); }
+  std::optional<std::string> Read(const std::string& path, size_t maxBytes) override {
+    return fs_.Read(path, maxBytes);
+  }
   bool Exists(const std::string& path) override { return fs_.Exists(path); }
-  void Write(const std::string& path, const std::string& data) override { fs_.Write(path, data); }
+  void WriteNew(const std::string& path, const std::string& data) override {
+    fs_.WriteNew(path, data);
+  }
   void SyncFile(const std::string& path) override { fs_.SyncFile(path); }
   void Link(const std::string& from, const std::string& to) override { fs_.Link(from, to); }
   void Rename(const std::string& from, const std::string& to) override { fs_.Rename(from, to); }

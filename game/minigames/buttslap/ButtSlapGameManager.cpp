@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "engine/audio/Audio.h"
 #include "engine/scene/Log.h"
 #include "engine/tween/Ease.h"
 #include "engine/tween/Tweens.h"
@@ -59,7 +60,9 @@ eng::Coroutine ButtSlapGameManager::DelayStartGame() {
 }
 
 void ButtSlapGameManager::OnPointerDown() {
-  if (IsPlaying()) isClicked = true;
+  if (!IsPlaying()) return;
+  isClicked = true;
+  eng::Audio::Shared().Play("swing", 0.6f);  // the hand winds up
 }
 
 void ButtSlapGameManager::OnPointerUp() {
@@ -85,10 +88,16 @@ eng::Coroutine ButtSlapGameManager::Slap() {
   });
 
   Trigger(rivalAnim, P::LOOK_BACK);
+  eng::Audio::Shared().Play("slap");
   if (bgMover) bgMover->isRunning = false;
   if (boomEffect) boomEffect->Play();
   if (camAngle1) camAngle1->SetActive(false);
   if (playerRoot) {
+    // Out of the victim's way first (toward the street side), so she runs past him, not through.
+    eng::Tweens::MoveZ(*playerRoot, playerRoot->position().z - RUN_OFF_SIDESTEP,
+                       RUN_OFF_DURATION * 0.3f)
+        .SetEase(eng::Ease::OutQuad)
+        .SetLink(*this);
     eng::Tweens::MoveX(*playerRoot, playerRoot->position().x + RUN_OFF_DISTANCE, RUN_OFF_DURATION)
         .SetEase(eng::Ease::Linear)
         .SetLink(*this)
@@ -106,6 +115,7 @@ eng::Coroutine ButtSlapGameManager::Slap() {
 
   co_await eng::Wait(ANGRY_DELAY);
   Trigger(rivalAnim, P::ANGRY);
+  eng::Audio::Shared().Play("buzz", 0.5f);
   if (victimRoot)
     eng::Tweens::Rotate(*victimRoot, eng::Vec3(0, VICTIM_ANGRY_YAW, 0), VICTIM_TURN_DURATION)
         .SetLink(*this);
@@ -113,6 +123,7 @@ eng::Coroutine ButtSlapGameManager::Slap() {
 
 // Confetti once the run-off is over, the report a moment later.
 void ButtSlapGameManager::WinGame(float delay) {
+  eng::Audio::Shared().Play("giggle");  // the player, pleased with herself
   Win(delay + CLEAR_REPORT_DELAY, delay);
 }
 

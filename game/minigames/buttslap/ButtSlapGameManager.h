@@ -31,6 +31,7 @@ class ButtSlapGameManager final : public BaseGameManager {
   static constexpr float BEHIND_VICTIM = 0.68f;  // the player stops this far behind in x
   static constexpr float SPANK_HIT_TIME = 0.8f;  // normalised time of "Spank" that lands
   static constexpr float RUN_OFF_DISTANCE = 2.0f;
+  static constexpr float RUN_OFF_SIDESTEP = 0.55f;  // in -z, clear of the victim's body
   static constexpr float RUN_OFF_DURATION = 1.5f;
   static constexpr float PLAYER_TURN_DURATION = 0.7f;
   static constexpr float PLAYER_CHEER_YAW = -90.0f;

@@ -119,7 +119,7 @@ eng::GameObject& BuildButtSlapTemplate() {
   game.camAngle2 =
       &Camera(r, "CamAngle2", 2.0f, Vec3(0.35f, 1.6f, -5.3f), Vec3(0.42f, 1.0f, 0.0f), 52.0f);
   game.camAngle1 =
-      &Camera(r, "CamAngle1", 3.0f, Vec3(-5.8f, 2.2f, 1.6f), Vec3(-0.8f, 1.15f, -0.3f), 46.0f);
+      &Camera(r, "CamAngle1", 3.0f, Vec3(-6.3f, 2.3f, 1.3f), Vec3(-0.9f, 1.1f, -0.5f), 48.0f);
 
   const GaugeUi ui = BuildGaugeUi(r);
   game.timer = ui.timer;

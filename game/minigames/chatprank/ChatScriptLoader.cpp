@@ -1,8 +1,6 @@
 #include "game/minigames/chatprank/ChatScriptLoader.h"
 
-#include <fstream>
 #include <map>
-#include <sstream>
 
 #include "game/core/DataSetReader.h"
 #include "game/minigames/chatprank/ChatAvatars.h"
@@ -222,41 +220,12 @@ void CheckFlow(const ChatScript& s, const std::string& file) {
   }
 }
 
-// Scripts are shallow; a deeply nested document is refused before it is parsed, so it can cost
-// neither the stack nor the time of building it.
-constexpr int MAX_NESTING = 32;
-bool TooDeep(std::string_view text) {
-  int depth = 0;
-  bool inString = false, escaped = false;
-  for (char c : text) {
-    if (inString) {
-      if (escaped)
-        escaped = false;
-      else if (c == '\\')
-        escaped = true;
-      else if (c == '"')
-        inString = false;
-    } else if (c == '"') {
-      inString = true;
-    } else if (c == '[' || c == '{') {
-      if (++depth > MAX_NESTING) return true;
-    } else if (c == ']' || c == '}') {
-      --depth;
-    }
-  }
-  return false;
-}
-
 }  // namespace
 
 std::shared_ptr<ChatScript> LoadChatScript(const std::string& file, std::string_view text) {
-  if (TooDeep(text)) throw DataError(file, -1, "", "nested deeper than a script can be");
-  json root;
-  try {
-    root = json::parse(text.begin(), text.end(), nullptr, true, false);
-  } catch (const json::exception& e) {
-    throw DataError(file, -1, "", std::string("not valid JSON: ") + e.what());
-  }
+  // Scripts are shallow: a deeply nested document is refused before it is parsed, so it can
+  // cost neither the stack nor the time of building it.
+  const json root = ParseJson(std::string(text), file);
   const Where top{file, -1, ""};
   Object(root, top);
   CheckKeys(root, {"characters", "nodes", "seenTime", "typingTime"}, top);
@@ -301,11 +270,14 @@ std::shared_ptr<ChatScript> LoadChatScript(const std::string& file, std::string_
 }
 
 std::shared_ptr<ChatScript> LoadChatScriptFile(const std::string& path) {
-  std::ifstream in(path, std::ios::binary);
-  if (!in) throw DataError(path, -1, "", "cannot be read");
-  std::ostringstream s;
-  s << in.rdbuf();
-  return LoadChatScript(path, s.str());
+  std::optional<std::string> text;
+  try {
+    text = eng::PosixFileOps::Shared().Read(path, DATA_FILE_LIMITS.maxBytes);
+  } catch (const std::exception& e) {
+    throw DataError(path, -1, "", std::string("cannot be read: ") + e.what());
+  }
+  if (!text) throw DataError(path, -1, "", "file not found");
+  return LoadChatScript(path, *text);
 }
 
 }  // namespace mischief::chatprank

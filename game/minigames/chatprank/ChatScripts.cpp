@@ -19,8 +19,9 @@ void LoadFolder(const std::string& dir) {
   namespace fs = std::filesystem;
   std::vector<fs::path> files;
   std::error_code ec;
+  // Every *.json is a script, whatever it is: one that is not a readable file fails naming it.
   for (const auto& e : fs::directory_iterator(dir, ec))
-    if (e.is_regular_file() && e.path().extension() == ".json") files.push_back(e.path());
+    if (e.path().extension() == ".json") files.push_back(e.path());
   if (ec) throw DataError(dir, -1, "", "cannot list the chat scripts: " + ec.message());
   std::sort(files.begin(), files.end());
   for (const fs::path& f : files)

@@ -30,7 +30,7 @@ void DigHoleCast::Awake() {
       a->SetBool(P::WALKING, false);
       a->SetTrigger(P::SURPRISED);
     }
-    eng::Audio::Shared().Play("whoosh");
+    eng::Audio::Shared().Play("fall");
   });
   DefineEntry("VictimAngry", [this] {
     if (eng::Animator* a = VictimAnim()) a->SetTrigger(P::ANGRY);
@@ -38,7 +38,7 @@ void DigHoleCast::Awake() {
   DefineEntry("Boom", [this] {
     if (boomEffect) boomEffect->Play();
     if (boomSmoke) boomSmoke->Play();
-    eng::Audio::Shared().Play("pop");
+    eng::Audio::Shared().Play("boom");
     HapticActiveManager::Impact();
   });
 }

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/audio/Audio.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/ForceMode.h"
 #include "engine/physics/Physics.h"
@@ -11,6 +12,7 @@
 #include "engine/scene/Log.h"
 #include "engine/scene/World.h"
 #include "game/core/EffectManager.h"
+#include "game/core/GameHint.h"
 #include "game/core/Variants.h"
 #include "game/minigames/dighole/DigHoleGameUI.h"
 #include "game/minigames/dighole/DigWithMouse.h"
@@ -75,6 +77,7 @@ void DigHoleGameManager::GoToDig() {
   currentPhaseTime = 0.0f;
   SetGameState(GameState::Playing);
   gamephase = GamePhase::Dig;
+  GameHint::Show("Rub the ground to dig");
 }
 
 bool DigHoleGameManager::DigAtPos(float x, float z, bool isDigAtHole) {
@@ -87,8 +90,9 @@ bool DigHoleGameManager::DigAtPos(float x, float z, bool isDigAtHole) {
     digPositions.push_back(cell);
     added = true;
   }
-  ++digAttempt;
+  if (++digAttempt == 1) GameHint::Hide();
   if (currentDigCooldown < 0.0f) {
+    eng::Audio::Shared().Play("dig", 0.7f);
     if (digEffectPref) {
       const eng::Vec3 c = HoleCentre();
       digEffectPref.Instantiate(eng::Vec3(c.x + x, c.y - BURST_DROP, c.z + z), eng::QUAT_IDENTITY,
@@ -136,6 +140,7 @@ const eng::Template* DigHoleGameManager::SourceOf(const SelectableElement* item)
 void DigHoleGameManager::GoToPutPhase() {
   currentPhaseTime = 0.0f;
   gamephase = GamePhase::Put;
+  eng::Audio::Shared().Play("pop", 0.8f);  // the hole is ready, the items come up
   if (digger) digger->OpenHole(HoleCentre(), digRadius);
   if (markerRing) markerRing->SetActive(false);
   if (inGameUI) {
@@ -165,6 +170,7 @@ void DigHoleGameManager::GoToPutPhase() {
 void DigHoleGameManager::EnterPutStep() {
   SetGameState(GameState::Transition);
   if (inGameUI) inGameUI->Show();
+  GameHint::Show("Drag an item into the hole");
   if (dragger && !dropsWired_) {
     dropsWired_ = true;
     dragger->OnPut.Subscribe([this](const eng::Ref<eng::Transform>& t) { HandlePutItem(t); })
@@ -175,6 +181,7 @@ void DigHoleGameManager::EnterPutStep() {
 void DigHoleGameManager::PutPhase(const eng::Ref<SelectableElement>& item) {
   const eng::Template* source = SourceOf(item.Get());
   if (!source || !dragger) return;
+  eng::Audio::Shared().Play("click");
   eng::GameObject& copy = source->Instantiate(HoleCentre(), eng::QUAT_IDENTITY, &transform());
   dragger->SetTarget(copy, *source);
 }
@@ -182,6 +189,9 @@ void DigHoleGameManager::PutPhase(const eng::Ref<SelectableElement>& item) {
 void DigHoleGameManager::HandlePutItem(const eng::Ref<eng::Transform>& item) {
   if (!item) return;
   ++numberOfPutItem;
+  GameHint::Show(numberOfPutItem > DROPS_BEFORE_NEXT ? "Drop more, or tap NEXT"
+                                                     : "Drop in another one");
+  eng::Audio::Shared().Play("thud");
   releasedItems.push_back(item);
   if (numberOfPutItem > DROPS_BEFORE_NEXT && inGameUI) inGameUI->ShowNextBtn();
 }
@@ -200,6 +210,7 @@ void DigHoleGameManager::NextPhase() {
 }
 
 void DigHoleGameManager::GoBuryPhase() {
+  GameHint::Hide();
   if (dragger) dragger->HideTheHand();
   ClearHighItem();
   if (inGameUI) inGameUI->HideBtnAnimation();
@@ -214,6 +225,7 @@ eng::Coroutine DigHoleGameManager::BurySequence() {
     buryAnimator->gameObject().SetActive(true);
     buryAnimator->SetEnabled(true);
   }
+  eng::Audio::Shared().Play("dig");
   co_await eng::Wait(BURY_SECONDS);
   GoToEndScene();
 }
@@ -271,6 +283,7 @@ void DigHoleGameManager::ExplodeLeaf() {
 // Confetti after the prank's delay, the report a moment later. An authored sequence that
 // signals twice reports once (the base ignores a second result).
 void DigHoleGameManager::WinGame(float delay) {
+  eng::Audio::Shared().Play("giggle");  // the boy who set it up
   Win(delay + CLEAR_REPORT_DELAY, delay);
 }
 
@@ -282,6 +295,7 @@ void DigHoleGameManager::LoseGame(float delay) {
 eng::Coroutine DigHoleGameManager::LoseSequence(float delay) {
   // The stage has no losing path of its own: the wait is all there is.
   co_await eng::Wait(delay);
+  eng::Audio::Shared().Play("buzz");
 }
 
 }  // namespace mischief::dighole

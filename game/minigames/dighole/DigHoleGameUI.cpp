@@ -97,9 +97,10 @@ DigHoleGameUI& DigHoleGameUI::Create(eng::Transform& root) {
   eng::GameObject& canvasGo = eng::GameObject::Create("DigHoleUI", &root);
   auto& canvas = canvasGo.AddComponent<eng::Canvas>();
   canvas.sortOrder = 10;
-  canvas.matchWidthOrHeight = 0.5f;
+  canvas.SetAdaptive();
   eng::GameObject& row = eng::CreateUiObject("ItemButtons", canvasGo);
-  UiKit::Place(row, eng::Vec2(0.5f, 0.0f), eng::Vec2(0.0f, 150.0f),
+  // Just above the bottom of the safe area, which already leaves out the banner's slot.
+  UiKit::Place(row, eng::Vec2(0.5f, 0.0f), eng::Vec2(0.0f, 40.0f),
                eng::Vec2(1000.0f, ButtonElement::DEFAULT_SIZE), eng::Vec2(0.5f, 0.0f));
   eng::Button& next = UiKit::CreateButton("NextButton", canvasGo, "NEXT", UiKit::BUTTON_GREEN);
   UiKit::Place(next.gameObject(), eng::Vec2(0.5f, 0.0f), eng::Vec2(0.0f, 420.0f),

@@ -25,7 +25,7 @@ float HalfDepthOfBounds(const eng::MeshRenderer& r) {
 }
 
 void Animal::Start() {
-  if (_renderer) _size = SIZE_FACTOR * HalfDepthOfBounds(*_renderer);
+  if (_renderer) _size = SIZE_FACTOR * HalfDepthOfBounds(*_renderer) / _drawnScale;
 }
 
 void Animal::Play(const char* state) {

@@ -28,6 +28,9 @@ class Animal final : public eng::Component, public eng::CollisionListener {
   eng::Ref<eng::Collider> _collider;
   eng::Ref<eng::Rigidbody> rigidbody;
   float _size = 1.0f;
+  // The model is drawn this much larger than the body the game moves (readable on a phone);
+  // the game's sizes (the line's spacing) follow the body.
+  float _drawnScale = 1.0f;
   bool _isDead = false;
   AnimalPlace place = AnimalPlace::InLine;
   eng::Subject<eng::Collider*> OnTriggerEnt;

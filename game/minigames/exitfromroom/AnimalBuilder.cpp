@@ -1,5 +1,7 @@
 #include "game/minigames/exitfromroom/AnimalBuilder.h"
 
+#include "engine/render/BlobShadow.h"
+
 #include <memory>
 
 #include "engine/anim/AnimationClip.h"
@@ -15,8 +17,11 @@ namespace {
 using eng::Color;
 using eng::Vec3;
 
-constexpr float LEG = 0.045f;  // leg length: the body's underside height
-constexpr float MODEL_SCALE = 1.35f;
+constexpr float LEG = 0.045f;         // leg length: the body's underside height
+constexpr float MODEL_SCALE = 1.35f;  // of the body the game moves: its collider
+// The model is drawn larger than its collider so an animal reads at a glance on a phone (about
+// 70 reference pixels across); what the game measures (the line's spacing) keeps to the body.
+constexpr float DRAWN_SCALE = 2.0f;
 
 enum class Ears { Pointy, Floppy, Long, Small, None };
 struct Look {
@@ -168,7 +173,7 @@ Animal& BuildAnimal(AnimalType type, eng::Transform* parent, const std::string& 
   const Look l = LookOf(type);
   eng::GameObject& root = eng::GameObject::Create(name, parent);
   eng::GameObject& model = eng::GameObject::Create("Model", &root.transform());
-  model.transform().SetLocalScale(Vec3(l.scale * MODEL_SCALE));
+  model.transform().SetLocalScale(Vec3(l.scale * MODEL_SCALE * DRAWN_SCALE));
   eng::Transform& m = model.transform();
 
   const float bodyH = l.bird ? 0.09f : 0.075f;
@@ -258,8 +263,11 @@ Animal& BuildAnimal(AnimalType type, eng::Transform* parent, const std::string& 
          Vec3(0, -LEG * 0.5f, 0));
   }
 
+  auto& shadow = root.AddComponent<eng::BlobShadow>();
+  shadow.size = eng::Vec2(bodyW, bodyD) * (l.scale * MODEL_SCALE * DRAWN_SCALE * 1.5f);
   auto& animal = root.AddComponent<Animal>();
   animal._type = type;
+  animal._drawnScale = DRAWN_SCALE;
   animal._renderer = body.GetComponent<eng::MeshRenderer>();
   animal._animator = &root.AddComponent<eng::Animator>(Controller());
   auto& col = root.AddComponent<eng::BoxCollider>();

@@ -1,7 +1,6 @@
 #include "game/minigames/exitfromroom/ExitFromRoomAutoplay.h"
 
 #include <algorithm>
-#include <queue>
 
 #include "engine/physics/Physics.h"
 #include "engine/scene/Screen.h"
@@ -34,7 +33,7 @@ constexpr float PIT_LOOKAHEAD = 1.5f;
 constexpr int STUCK_FRAMES = 30;
 constexpr float TIME_STEP = 0.1f;
 constexpr float SIGHT_MARGIN = 0.12f;       // beyond the sight's range
-constexpr float SIGHT_ANGLE_MARGIN = 8.0f;  // degrees beyond the fan's edge
+constexpr float SIGHT_ANGLE_MARGIN = 8.0f;  // degrees beyond the outermost ray
 constexpr float SPACING = 0.18f;            // between animals of the line
 
 Vec2 Flat(const Vec3& v) {
@@ -54,23 +53,6 @@ Vec2 Along(const std::vector<Vec2>& line, float s) {
 }
 }  // namespace
 
-void ExitFromRoomAutoplay::Grid::Mark(const FloorRect& r, float margin) {
-  int i0, k0, i1, k1;
-  Cell({r.x - r.w / 2 - margin, r.z - r.d / 2 - margin}, i0, k0);
-  Cell({r.x + r.w / 2 + margin, r.z + r.d / 2 + margin}, i1, k1);
-  for (int k = std::max(0, k0); k <= std::min(nz - 1, k1); ++k)
-    for (int i = std::max(0, i0); i <= std::min(nx - 1, i1); ++i) blocked[size_t(Index(i, k))] = 1;
-}
-
-void ExitFromRoomAutoplay::Grid::MarkSegment(Vec2 a, Vec2 b, float radius) {
-  const float len = glm::length(b - a);
-  const int steps = std::max(1, static_cast<int>(len / (CELL * 0.5f)));
-  for (int s = 0; s <= steps; ++s) {
-    const Vec2 p = a + (b - a) * (static_cast<float>(s) / steps);
-    Mark({p.x, p.y, 0, 0}, radius);
-  }
-}
-
 void ExitFromRoomAutoplay::Reset(const ExitFromRoomGameManager& game, const RoomLayout& room) {
   game_ = const_cast<ExitFromRoomGameManager*>(&game);
   room_ = &room;
@@ -82,6 +64,7 @@ void ExitFromRoomAutoplay::Reset(const ExitFromRoomGameManager& game, const Room
   // The grid covers the room and the exit beyond its walls.
   const float hw = room.size.width / 2 + 0.6f, hd = room.size.depth / 2 + 0.6f;
   base_ = Grid{};
+  base_.cell = CELL;
   base_.x0 = -hw;
   base_.z0 = -hd;
   base_.nx = static_cast<int>(2 * hw / CELL);
@@ -106,7 +89,7 @@ ExitFromRoomAutoplay::Grid ExitFromRoomAutoplay::LiveGrid(eng::World& world) con
     if (d->_key && d->_key->taken) continue;
     if (d->_col) {
       const Vec3 p = d->transform().position();
-      for (const DoorSpec& s : room_->doors)
+      for (const DoorDef& s : room_->doors)
         if (std::abs(s.at.x - p.x) < 1e-3f && std::abs(s.at.z - p.z) < 1e-3f)
           g.Mark(s.at, BODY_MARGIN);
     }
@@ -114,14 +97,14 @@ ExitFromRoomAutoplay::Grid ExitFromRoomAutoplay::LiveGrid(eng::World& world) con
   for (Pitfall* p : world.FindObjectsOfType<Pitfall>()) {
     if (p->Angle() < 1.0f && !SwitchSoonPressed(p->_switch.Get())) continue;
     const Vec3 c = p->transform().position();
-    for (const PitfallSpec& s : room_->pitfalls)
+    for (const PitfallDef& s : room_->pitfalls)
       if (std::abs(s.at.x - c.x) < 1e-3f && std::abs(s.at.z - c.z) < 1e-3f)
         g.Mark(s.at, BODY_MARGIN);
   }
   for (Electrical* e : world.FindObjectsOfType<Electrical>()) {
     if (!e->bElectOn) continue;
     const Vec3 c = e->transform().position();
-    for (const CurrentSpec& s : room_->currents)
+    for (const CurrentDef& s : room_->currents)
       if (std::abs(s.at.x - c.x) < 1e-3f && std::abs(s.at.z - c.z) < 1e-3f)
         g.Mark(s.at, BODY_MARGIN + 0.05f);
   }
@@ -179,12 +162,15 @@ bool ExitFromRoomAutoplay::SeenPoint(size_t n, Vec2 p) const {
     const Vec2 d = p - eye;
     const float dist = glm::length(d);
     if (dist > h->_sightDistance + SIGHT_MARGIN) continue;
+    int lo = 0, hi = 0;
+    Hunter::CatchBand(h->_sightAngle, lo, hi);
     if (dist > 0.05f) {
       const float angle = glm::degrees(std::acos(std::clamp(glm::dot(d / dist, fwd), -1.0f, 1.0f)));
       const float spread = glm::degrees(std::atan(0.1f / dist));
       // Right by a hunter only what is behind it is out of sight: a turn finds the rest.
       const bool close = dist < CLOSE_RANGE && angle < 100.0f;
-      if (!close && angle > h->_sightAngle * 0.5f + SIGHT_ANGLE_MARGIN + spread) continue;
+      if (!close && angle > static_cast<float>(std::max(-lo, hi)) + SIGHT_ANGLE_MARGIN + spread)
+        continue;
     }
     if (!Hidden(eye, p, dist)) return true;
   }
@@ -203,92 +189,31 @@ bool ExitFromRoomAutoplay::SwitchSoonPressed(const Switcher* s) const {
   return false;
 }
 
-bool ExitFromRoomAutoplay::Clear(const Grid& g, Vec2 a, Vec2 b) const {
-  const float len = glm::length(b - a);
-  const int steps = std::max(1, static_cast<int>(len / (CELL * 0.5f)));
-  for (int s = 0; s <= steps; ++s) {
-    int i, k;
-    g.Cell(a + (b - a) * (static_cast<float>(s) / steps), i, k);
-    if (g.Blocked(i, k)) return false;
-  }
-  return true;
-}
-
-// Dijkstra over 8 neighbours. A start inside a blocked margin (the head brushing a wall)
-// may leave it; the path is the cell centres, from the start to the target.
+// The shortest way on the grid, dearer through the hunters' sight. A start inside a blocked
+// margin (the head brushing a wall) may leave it within a few cells; the path runs from the
+// start to the target.
 std::vector<Vec2> ExitFromRoomAutoplay::Plan(const Grid& g, Vec2 from, Vec2 to) const {
-  int si, sk, ti, tk;
-  g.Cell(from, si, sk);
-  g.Cell(to, ti, tk);
-  if (!g.Inside(si, sk) || !g.Inside(ti, tk)) return {};
-  const size_t n = g.blocked.size();
-  std::vector<float> dist(n, 1e30f);
-  std::vector<int> prev(n, -1);
-  using Item = std::pair<float, int>;
-  std::priority_queue<Item, std::vector<Item>, std::greater<>> open;
-  const int start = g.Index(si, sk), goal = g.Index(ti, tk);
-  dist[size_t(start)] = 0;
-  open.push({0, start});
-  const bool startBlocked = g.blocked[size_t(start)] != 0;
-  while (!open.empty()) {
-    auto [d, c] = open.top();
-    open.pop();
-    if (d > dist[size_t(c)]) continue;
-    if (c == goal) break;
-    const int ci = c % g.nx, ck = c / g.nx;
-    for (int dk = -1; dk <= 1; ++dk)
-      for (int di = -1; di <= 1; ++di) {
-        if (!di && !dk) continue;
-        const int ni = ci + di, nk = ck + dk;
-        if (!g.Inside(ni, nk)) continue;
-        const int nc = g.Index(ni, nk);
-        const bool blocked = g.blocked[size_t(nc)] != 0;
-        // Leaving a blocked start is allowed; entering blocked cells is not (the goal aside).
-        // Leaving a blocked start is allowed within a few cells of it.
-        const bool nearStart = std::abs(ni - si) <= 3 && std::abs(nk - sk) <= 3;
-        if (blocked && nc != goal && !(startBlocked && nearStart && g.blocked[size_t(c)])) continue;
-        if (di && dk && (g.Blocked(ci + di, ck) || g.Blocked(ci, ck + dk)) && !startBlocked)
-          continue;
-        const float nd = d + ((di && dk) ? 1.4142f : 1.0f) * (blocked ? 4.0f : 1.0f) *
-                                 (1.0f + EXPOSURE_WEIGHT * Exposure(g.Centre(ni, nk)));
-        if (nd < dist[size_t(nc)]) {
-          dist[size_t(nc)] = nd;
-          prev[size_t(nc)] = c;
-          open.push({nd, nc});
-        }
-      }
-  }
-  if (prev[size_t(goal)] < 0 && goal != start) return {};
-  std::vector<Vec2> path;
-  for (int c = goal; c >= 0; c = prev[size_t(c)]) path.push_back(g.Centre(c % g.nx, c / g.nx));
-  std::reverse(path.begin(), path.end());
-  path.front() = from;
-  path.back() = to;
+  int si, sk;
+  g.CellOf(from, si, sk);
+  if (!g.Inside(si, sk)) return {};
+  GridSearch how;
+  how.weight = [this](Vec2 p) { return 1.0f + EXPOSURE_WEIGHT * Exposure(p); };
+  how.startEscape = 3;
+  const std::vector<Vec2> path = FindGridPath(g, from, to, how);
+  if (path.empty()) return path;
+  const bool startBlocked = g.Blocked(si, sk);
   // Pull the string: straight runs where the grid is clear, so the head's speed along the
-  // path is its real speed.
-  std::vector<Vec2> pulled{path.front()};
-  size_t i = 0;
-  while (i + 1 < path.size()) {
-    size_t j = i + 1;
-    for (size_t k = path.size() - 1; k > i + 1; --k) {
-      if (!Clear(g, path[i], path[k]) || (i == 0 && startBlocked)) continue;
-      // Not through more sight than the planned cells went.
-      float worst = 0.0f;
-      for (size_t q = i; q <= k; ++q) worst = std::max(worst, Exposure(path[q]));
-      bool hidden = true;
-      const float len = glm::length(path[k] - path[i]);
-      for (float t = 0; t <= len && hidden; t += CELL)
-        hidden =
-            Exposure(path[i] + (path[k] - path[i]) * (t / std::max(len, 1e-4f))) <= worst + 0.02f;
-      if (hidden) {
-        j = k;
-        break;
-      }
-    }
-    pulled.push_back(path[j]);
-    i = j;
-  }
-  return pulled;
+  // path is its real speed; but not through more sight than the planned cells went.
+  return PullPath(g, path, [&](size_t i, size_t k) {
+    if (!g.Clear(path[i], path[k]) || (i == 0 && startBlocked)) return false;
+    float worst = 0.0f;
+    for (size_t q = i; q <= k; ++q) worst = std::max(worst, Exposure(path[q]));
+    const float len = glm::length(path[k] - path[i]);
+    for (float t = 0; t <= len; t += CELL)
+      if (Exposure(path[i] + (path[k] - path[i]) * (t / std::max(len, 1e-4f))) > worst + 0.02f)
+        return false;
+    return true;
+  });
 }
 
 void ExitFromRoomAutoplay::PredictHunters() {
@@ -404,8 +329,14 @@ void ExitFromRoomAutoplay::Step(eng::World& world, AutoplayFinger& finger) {
   const Vec2 at = Flat(head->transform().position());
   while (waypoint_ < room_->route.size() && glm::length(room_->route[waypoint_] - at) < REACHED)
     ++waypoint_;
-  const Vec2 target = waypoint_ < room_->route.size() ? room_->route[waypoint_]
-                                                      : Vec2(room_->exit.x, room_->exit.z);
+  Vec2 target = waypoint_ < room_->route.size() ? room_->route[waypoint_]
+                                                : Vec2(room_->exit.x, room_->exit.z);
+  if (lose_ && !room_->hunters.empty()) {
+    // A little in front of where the first hunter stands and looks.
+    const HunterDef& h = room_->hunters[0];
+    const float yaw = glm::radians(h.yaw);
+    target = h.at + Vec2(std::sin(yaw), std::cos(yaw)) * std::min(0.4f, h.sightDistance * 0.5f);
+  }
   toExit_ = waypoint_ >= room_->route.size();
   PredictHunters();
   if (exposure_.empty() || frame_ % EXPOSURE_FRAMES == 0) MapExposure();
@@ -425,7 +356,7 @@ void ExitFromRoomAutoplay::Step(eng::World& world, AutoplayFinger& finger) {
   // Go on when some plan that goes on now (for a while, then stands) is never seen within
   // the forecast, or, when every plan is seen, when going on is seen latest.
   BuildLine(ahead);
-  if (!poses_.empty()) {
+  if (!poses_.empty() && !lose_) {
     const size_t steps = poses_[0].poses.size();
     size_t moveAt = 0;
     for (size_t m = steps; m >= 1 && moveAt < steps; --m) moveAt = std::max(moveAt, SeenAt(m));
@@ -441,8 +372,8 @@ void ExitFromRoomAutoplay::Step(eng::World& world, AutoplayFinger& finger) {
   {
     const Grid g = LiveGrid(world);
     int i, k;
-    g.Cell(at, i, k);
-    if (g.Blocked(i, k) || !Clear(g, Along(ahead, 0.06f), aim)) aim = Along(ahead, 0.1f);
+    g.CellOf(at, i, k);
+    if (g.Blocked(i, k) || !g.Clear(Along(ahead, 0.06f), aim)) aim = Along(ahead, 0.1f);
   }
   Vec2 dir = aim - at;
   if (glm::length(dir) < 1e-4f) dir = target - at;

@@ -8,6 +8,7 @@
 #include "game/minigames/exitfromroom/Hunter.h"
 #include "game/minigames/exitfromroom/RoomLayout.h"
 #include "game/minigames/exitfromroom/Switcher.h"
+#include "game/toolkit/PlanGrid.h"
 
 namespace mischief::exitfromroom {
 
@@ -22,27 +23,19 @@ class ExitFromRoomGameManager;
 class ExitFromRoomAutoplay final : public AutoplayStrategy {
  public:
   void Step(eng::World& world, AutoplayFinger& finger) override;
+  // Leads the line straight into the first hunter's sight, never waiting for it to look away.
+  bool PlayToLose() override {
+    lose_ = true;
+    return true;
+  }
 
   // The cell size of the planning grid, in world units.
   static constexpr float CELL = 0.05f;
 
  private:
-  struct Grid {
-    int nx = 0, nz = 0;
-    float x0 = 0, z0 = 0;
-    std::vector<unsigned char> blocked;
-    int Index(int i, int k) const { return k * nx + i; }
-    bool Inside(int i, int k) const { return i >= 0 && k >= 0 && i < nx && k < nz; }
-    bool Blocked(int i, int k) const { return !Inside(i, k) || blocked[size_t(Index(i, k))]; }
-    eng::Vec2 Centre(int i, int k) const {
-      return {x0 + (i + 0.5f) * CELL, z0 + (k + 0.5f) * CELL};
-    }
-    void Cell(eng::Vec2 p, int& i, int& k) const {
-      i = static_cast<int>(std::floor((p.x - x0) / CELL));
-      k = static_cast<int>(std::floor((p.y - z0) / CELL));
-    }
-    void Mark(const FloorRect& r, float margin);
-    void MarkSegment(eng::Vec2 a, eng::Vec2 b, float radius);
+  // The planning grid, with the room's rectangles blocked by a margin.
+  struct Grid : PlanGrid {
+    void Mark(const FloorRect& r, float margin) { MarkRect({r.x, r.z}, {r.w, r.d}, margin); }
   };
 
   void Reset(const ExitFromRoomGameManager& game, const RoomLayout& room);
@@ -52,7 +45,6 @@ class ExitFromRoomAutoplay final : public AutoplayStrategy {
   void MapExposure();
   float Exposure(eng::Vec2 p) const;
   bool SeenPoint(size_t n, eng::Vec2 p) const;
-  bool Clear(const Grid& g, eng::Vec2 a, eng::Vec2 b) const;
   void BuildLine(const std::vector<eng::Vec2>& path);
   bool Danger(size_t n, size_t k) const;
   bool Sees(size_t n, size_t k) const;
@@ -82,6 +74,7 @@ class ExitFromRoomAutoplay final : public AutoplayStrategy {
   bool pressed_ = false;
   eng::Vec2 lastAt_{0.0f};
   int stillFrames_ = 0;
+  bool lose_ = false;
 };
 
 }  // namespace mischief::exitfromroom

@@ -1,5 +1,6 @@
 #include "game/minigames/exitfromroom/ExitFromRoomGameManager.h"
 
+#include "engine/audio/Audio.h"
 #include "game/automation/EventLog.h"
 
 namespace mischief::exitfromroom {
@@ -64,6 +65,7 @@ void ExitFromRoomGameManager::CageAllHunters() {
   }
   for (auto& h : _hunters)
     if (h && h->SightObject) h->SightObject->SetActive(false);
+  eng::Audio::Shared().Play("cage");
   LogEvent("exit_room_caged", {{"hunters", _hunters.size()}});
 }
 
@@ -72,7 +74,17 @@ void ExitFromRoomGameManager::Catch(Hunter& h, Animal& a) {
   PlayerController* p = _player.Get();
   if (p) p->RemoveAnimal(a);  // may already decide the stage (an empty line)
   a.MakeKinematic();
+  // Seen from above, a hunter would hide an animal caught at its feet: keep it in view.
+  eng::Vec3 away = a.transform().position() - h.transform().position();
+  away.y = 0.0f;
+  const float gap = glm::length(away);
+  if (gap < CAUGHT_CLEARANCE)
+    a.transform().SetPosition(h.transform().position() * eng::Vec3(1, 0, 1) +
+                              eng::Vec3(0, a.transform().position().y, 0) +
+                              (gap > 1e-4f ? away / gap : h.transform().forward()) *
+                                  CAUGHT_CLEARANCE);
   a.Sad(h.transform());
+  eng::Audio::Shared().Play("alarm");
   if (p) p->IsLocking = true;
   const eng::Vec3 at = a.transform().position(), by = h.transform().position();
   LogEvent("exit_room_caught",
@@ -100,6 +112,7 @@ void ExitFromRoomGameManager::GoalReached(eng::Collider* c) {
       a->Happy();
     }
   OnGoal.OnNext();
+  eng::Audio::Shared().Play("giggle");
   Win(RESULT_DELAY);
 }
 

@@ -24,6 +24,8 @@ namespace mischief::exitfromroom {
 class ExitFromRoomGameManager final : public BaseGameManager {
  public:
   static constexpr float RESULT_DELAY = 0.5f;
+  // How far from its hunter a caught animal is shown, so the hunter's body does not cover it.
+  static constexpr float CAUGHT_CLEARANCE = 0.55f;
 
   eng::Ref<ButtonElement> rewardButton;
   eng::Ref<PlayerController> _player;

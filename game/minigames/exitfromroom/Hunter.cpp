@@ -36,9 +36,16 @@ float YawOf(MoveType t) {
 
 std::vector<int> Hunter::RayOffsets(int sightAngle) {
   std::vector<int> out;
-  // Both edges: the last odd index brings the negative edge.
-  for (int i = 0; i <= sightAngle + 1; ++i) out.push_back(i % 2 == 0 ? i / 2 : -(i / 2));
+  // Half as many rays as the sight has degrees, one degree apart, alternating sides: the rays
+  // reach a quarter of the sight angle each way.
+  for (int i = 0; i <= sightAngle / 2; ++i) out.push_back(i % 2 == 0 ? i / 2 : -(i / 2));
   return out;
+}
+
+void Hunter::CatchBand(int sightAngle, int& lo, int& hi) {
+  const std::vector<int> rays = RayOffsets(sightAngle);
+  lo = *std::min_element(rays.begin(), rays.end());
+  hi = *std::max_element(rays.begin(), rays.end());
 }
 
 void Hunter::Start() {
@@ -122,8 +129,11 @@ PatrolState Hunter::Predict(const PatrolState& from, float dt, float frame) cons
 }
 
 Animal* Hunter::Look() const {
-  const eng::Vec3 origin = transform().position() + eng::Vec3(0, EYE_HEIGHT, 0);
-  eng::Vec3 f = transform().forward();
+  return LookFrom(transform().position(), transform().forward());
+}
+
+Animal* Hunter::LookFrom(const eng::Vec3& position, eng::Vec3 f) const {
+  const eng::Vec3 origin = position + eng::Vec3(0, EYE_HEIGHT, 0);
   f.y = 0;
   if (glm::length(f) < 1e-5f) return nullptr;
   f = glm::normalize(f);
@@ -161,39 +171,76 @@ static float Reach(const eng::Vec3& origin, const eng::Vec3& dir, float range) {
   return range;
 }
 
-void Hunter::LateUpdate() {
-  eng::MeshRenderer* fan = _sightFan.Get();
-  if (!fan || !fan->gameObject().activeInHierarchy() || _sightDistance <= 0) return;
-  if (!fan->mesh || !fan->mesh->dynamic) {
-    fan->mesh = std::make_shared<eng::Mesh>();
-    fan->mesh->dynamic = true;
-    fan->material().doubleSided = true;
+namespace {
+// The renderer's mesh, made streaming on first use and emptied for this frame's shape.
+eng::Mesh* FreshMesh(eng::MeshRenderer* r) {
+  if (!r || !r->gameObject().activeInHierarchy()) return nullptr;
+  if (!r->mesh || !r->mesh->dynamic) {
+    r->mesh = std::make_shared<eng::Mesh>();
+    r->mesh->dynamic = true;
+    r->material().doubleSided = true;
   }
-  eng::Mesh& m = *fan->mesh;
-  m.Clear();
+  r->mesh->Clear();
+  return r->mesh.get();
+}
+
+// Adds a flat fan from `from` to `to` degrees off the facing `f`, each edge cut where the sight
+// stops (unit radius, in the fan's local xy plane).
+void AddFan(eng::Mesh& m, const eng::Vec3& origin, const eng::Vec3& f, float range, float from,
+            float to) {
+  if (to - from < 1e-3f) return;
+  const int steps = std::max(1, static_cast<int>(std::ceil((to - from) / 3.0f)));
+  const uint32_t centre = static_cast<uint32_t>(m.positions.size());
+  m.positions.push_back(eng::Vec3(0));
+  for (int i = 0; i <= steps; ++i) {
+    const float a = from + (to - from) * static_cast<float>(i) / static_cast<float>(steps);
+    const eng::Vec3 dir = eng::AngleAxis(a, eng::VEC3_UP) * f;
+    const float r = Reach(origin, dir, range) / range;
+    const float rad = glm::radians(a);
+    m.positions.push_back(eng::Vec3(std::sin(rad) * r, std::cos(rad) * r, 0));
+  }
+  for (uint32_t i = 1; i <= static_cast<uint32_t>(steps); ++i) {
+    m.indices.push_back(centre);
+    m.indices.push_back(centre + i);
+    m.indices.push_back(centre + i + 1);
+  }
+}
+
+void Finish(eng::Mesh& m) {
+  m.normals.assign(m.positions.size(), eng::Vec3(0, 0, -1));
+  m.uvs.assign(m.positions.size(), eng::Vec2(0));
+  m.RecalculateBounds();
+  m.MarkChanged();
+}
+}  // namespace
+
+// The drawn sight: the catching band where the rays go, and the rest of the sight angle on
+// either side of it, both stopping where walls stop the sight.
+void Hunter::LateUpdate() {
+  if (_sightDistance <= 0) return;
+  eng::Mesh* cone = FreshMesh(_sightFan.Get());
+  eng::Mesh* band = FreshMesh(_catchFan.Get());
+  if (!cone && !band) return;
   const eng::Vec3 origin = transform().position() + eng::Vec3(0, EYE_HEIGHT, 0);
   eng::Vec3 f = transform().forward();
   f.y = 0;
   if (glm::length(f) < 1e-5f) return;
   f = glm::normalize(f);
-  const int steps = std::max(2, _sightAngle / 3);
-  m.positions.push_back(eng::Vec3(0));
-  for (int i = 0; i <= steps; ++i) {
-    const float a = -_sightAngle * 0.5f + _sightAngle * static_cast<float>(i) / steps;
-    const eng::Vec3 dir = eng::AngleAxis(a, eng::VEC3_UP) * f;
-    const float r = Reach(origin, dir, _sightDistance) / _sightDistance;
-    const float rad = glm::radians(a);
-    m.positions.push_back(eng::Vec3(std::sin(rad) * r, std::cos(rad) * r, 0));
+  int lo = 0, hi = 0;
+  CatchBand(_sightAngle, lo, hi);
+  // A band of one ray is drawn a degree wide.
+  const float from = std::min(static_cast<float>(lo), -0.5f);
+  const float to = std::max(static_cast<float>(hi), 0.5f);
+  const float half = _sightAngle * 0.5f;
+  if (cone) {
+    AddFan(*cone, origin, f, _sightDistance, -half, from);
+    AddFan(*cone, origin, f, _sightDistance, to, half);
+    Finish(*cone);
   }
-  for (uint32_t i = 1; i + 1 < m.positions.size(); ++i) {
-    m.indices.push_back(0);
-    m.indices.push_back(i);
-    m.indices.push_back(i + 1);
+  if (band) {
+    AddFan(*band, origin, f, _sightDistance, from, to);
+    Finish(*band);
   }
-  m.normals.assign(m.positions.size(), eng::Vec3(0, 0, -1));
-  m.uvs.assign(m.positions.size(), eng::Vec2(0));
-  m.RecalculateBounds();
-  m.MarkChanged();
 }
 
 void Hunter::PutIn(Animal& animal) {

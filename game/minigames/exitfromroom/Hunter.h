@@ -56,8 +56,10 @@ class Hunter final : public eng::Component {
   std::vector<HunterMoveData> _moveDatas;
   eng::Template cagePref;
   eng::Ref<eng::GameObject> SightObject;
-  // The drawn fan, reshaped every frame to stop where walls stop the sight (unit radius, under
-  // _sight; flat in its local xy plane).
+  // The drawn sight, reshaped every frame to stop where walls stop it (unit radius, under
+  // _sight; flat in its local xy plane): the catching band, where the rays go, and the rest of
+  // the sight angle on either side of it, drawn paler.
+  eng::Ref<eng::MeshRenderer> _catchFan;
   eng::Ref<eng::MeshRenderer> _sightFan;
   bool _isCatching = false;
   bool _isLocked = false;
@@ -77,11 +79,15 @@ class Hunter final : public eng::Component {
   }
   // The same from a given patrol state (to forecast step by step).
   PatrolState Predict(const PatrolState& from, float dt, float frame = 1.0f / 60.0f) const;
-  // The yaw offsets of the sight rays, in the order cast: 0, +1, -1, +2, -2, ... degrees,
-  // out to half the sight angle each way.
+  // The yaw offsets of the sight rays, in the order cast: 0, 0, +1, -1, +2, -2, ... degrees,
+  // one ray per two degrees of sight, so they reach a quarter of the sight angle each way.
   static std::vector<int> RayOffsets(int sightAngle);
+  // The outermost rays each way (degrees off the facing; lo <= 0 <= hi).
+  static void CatchBand(int sightAngle, int& lo, int& hi);
   // The animal the sight sees now, if any (does not catch).
   Animal* Look() const;
+  // The same from another place and facing (to ask what another moment of the patrol would see).
+  Animal* LookFrom(const eng::Vec3& position, eng::Vec3 forward) const;
   eng::GameObject* DroppedCage() const { return cage_.Get(); }
 
  protected:

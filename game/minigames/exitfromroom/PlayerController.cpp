@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/audio/Audio.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/World.h"
 #include "game/core/LoopManager.h"
@@ -80,6 +81,7 @@ void PlayerController::TouchStart(const eng::Vec3& p) {
   _startPos = p;
   isTouching = true;
   anchored_ = true;
+  eng::Audio::Shared().Play("squeak", 0.7f);  // the head animal answers the finger
 }
 
 void PlayerController::TouchMove(const eng::Vec3& p) {
@@ -127,9 +129,15 @@ void PlayerController::Update() {
   if (!head) return;
   const eng::Vec3 hp = head->transform().position();
   if (_headerMarker) _headerMarker->SetPosition(eng::Vec3(hp.x, 0.005f, hp.z));
-  if (!IsLocking)
-    head->ChangeRunSpeed(StepAnimSpeed(glm::length(hp - _headAnimalPos), _animationSpeed));
+  const float moved = glm::length(hp - _headAnimalPos);
+  if (!IsLocking) head->ChangeRunSpeed(StepAnimSpeed(moved, _animationSpeed));
   _headAnimalPos = hp;
+  // Little feet while the line walks.
+  stepClock_ -= world().clock.DeltaTime();
+  if (!IsLocking && moved > 1e-3f && stepClock_ <= 0.0f) {
+    eng::Audio::Shared().Play("step", 0.5f);
+    stepClock_ = STEP_SOUND_SECONDS;
+  }
   if (!isTouching) return;
   _positions.push_back({hp, head->transform().rotation()});
   _lastIndex = static_cast<int>(_positions.size()) - 1;
@@ -155,10 +163,12 @@ void PlayerController::HeadDispatch(eng::Collider& c) {
         })
         .AddTo(*this);
     cage->Open();
+    eng::Audio::Shared().Play("cage");
     return;
   }
   if (LockedDoorKey* key = go.GetComponent<LockedDoorKey>()) {
     if (key->taken || !_headerMarker) return;
+    eng::Audio::Shared().Play("key");
     key->MoveToOwner(*_headerMarker);
     _keys.emplace_back(key);
     c.SetEnabled(false);
@@ -168,6 +178,7 @@ void PlayerController::HeadDispatch(eng::Collider& c) {
     for (auto& k : _keys)
       if (k && door->CheckKey(k.Get())) {
         door->Open(*k);
+        eng::Audio::Shared().Play("door");
         break;
       }
     return;
@@ -177,6 +188,7 @@ void PlayerController::HeadDispatch(eng::Collider& c) {
     for (auto& a : _animalQueue)
       if (a) a->BecomeSmaller();
     isSmall = true;
+    eng::Audio::Shared().Play("pop");
     if (Animal* head = Head()) small->GetSmallObj(head->transform());
   }
 }
@@ -188,6 +200,7 @@ void PlayerController::CurrentCheck(Animal& a, eng::Collider& c) {
   eng::Ref<Electrical> current(e);
   eng::Ref<Animal> victim(&a);
   OnRemoveAnimal.OnNext(&a.transform());
+  eng::Audio::Shared().Play("buzz");
   if (victim) RemoveAnimal(*victim);
   if (victim) victim->DeathAnimal();
   if (current) {

@@ -25,6 +25,7 @@ class PlayerController final : public eng::Component {
   static constexpr float MAX_DRAG_PIXELS = 100.0f;
   static constexpr float JOIN_SECONDS = 0.6f;
   static constexpr float TAIL_GAP = 0.04f;
+  static constexpr float STEP_SOUND_SECONDS = 0.28f;
 
   std::vector<eng::Ref<Animal>> _animalQueue;
   std::vector<eng::Ref<Animal>> _animalAddQueue;
@@ -73,7 +74,8 @@ class PlayerController final : public eng::Component {
   int NewestFarEntry(int below, const eng::Vec3& from, float size) const;
   eng::Coroutine JoinTail(eng::Ref<Animal> f);
   std::vector<eng::Subscription> _observers;
-  bool anchored_ = false;  // a touch start was seen for the finger now down
+  bool anchored_ = false;   // a touch start was seen for the finger now down
+  float stepClock_ = 0.0f;  // game seconds to the next footstep sound while the line walks
 };
 
 }  // namespace mischief::exitfromroom

@@ -27,7 +27,8 @@ namespace Prim = eng::Primitives;
 using namespace pieces;
 
 constexpr float ANIMAL_GAP = 0.2f;
-const Color SIGHT{1.0f, 0.18f, 0.12f, 0.42f};
+const Color SIGHT_BAND{1.0f, 0.12f, 0.08f, 0.55f};  // where a hunter's rays catch
+const Color SIGHT_EDGE{1.0f, 0.62f, 0.45f, 0.22f};  // the rest of its sight angle
 
 // A flat fan of unit radius lying on the floor, centred on +z.
 std::shared_ptr<eng::Mesh> FanMesh(int angle) {
@@ -84,7 +85,7 @@ eng::GameObject& BuildHunterCage() {
 
 }  // namespace
 
-Hunter& BuildHunter(eng::Transform& parent, const HunterSpec& s, int index) {
+Hunter& BuildHunter(eng::Transform& parent, const HunterDef& s, int index) {
   eng::GameObject& go = Node("Hunter" + std::to_string(index), parent, At(s.at), s.yaw);
   auto& hunter = go.AddComponent<Hunter>();
   auto& feet = go.AddComponent<eng::SphereCollider>();
@@ -100,7 +101,12 @@ Hunter& BuildHunter(eng::Transform& parent, const HunterSpec& s, int index) {
   eng::GameObject& sight = Node("Sight", go.transform(), Vec3(0, 0.012f, 0));
   eng::GameObject& fan = Node("Fan", sight.transform());
   fan.transform().SetLocalEulerAngles(Vec3(90, 0, 0));
-  hunter._sightFan = &Draw(fan, FanMesh(s.sightAngle), ContentMaterials::Transparent(SIGHT), false);
+  hunter._sightFan =
+      &Draw(fan, FanMesh(s.sightAngle), ContentMaterials::Transparent(SIGHT_EDGE), false);
+  eng::GameObject& band = Node("CatchBand", sight.transform());
+  band.transform().SetLocalEulerAngles(Vec3(90, 0, 0));
+  hunter._catchFan =
+      &Draw(band, FanMesh(s.sightAngle / 2), ContentMaterials::Transparent(SIGHT_BAND), false);
   hunter._sight = &sight;
   hunter.SightObject = &sight;
   hunter._sightAngle = s.sightAngle;

@@ -86,7 +86,7 @@ eng::GameObject& BuildSmoke() {
 
 }  // namespace
 
-void BuildCage(eng::Transform& parent, const CageSpec& s, int index) {
+void BuildCage(eng::Transform& parent, const CageDef& s, int index) {
   using K = eng::Key<Vec3>;
   eng::GameObject& go = Node("Cage" + std::to_string(index), parent, At(s.at));
   auto& cage = go.AddComponent<Cage>();
@@ -133,7 +133,7 @@ void BuildCage(eng::Transform& parent, const CageSpec& s, int index) {
   cage._capturedAnimal = &a;
 }
 
-void BuildDoor(eng::Transform& parent, const DoorSpec& s, int index) {
+void BuildDoor(eng::Transform& parent, const DoorDef& s, int index) {
   using K = eng::Key<Vec3>;
   const Color c = KEY_COLOURS[index % 4];
   eng::GameObject& go = Node("Door" + std::to_string(index), parent, Vec3(s.at.x, 0, s.at.z));
@@ -183,7 +183,7 @@ void BuildDoor(eng::Transform& parent, const DoorSpec& s, int index) {
   door.keySpawnPos = Vec3(0, WALL_H + 0.06f, 0);
 }
 
-void BuildPusher(eng::Transform& parent, const PusherSpec& s, int index) {
+void BuildPusher(eng::Transform& parent, const PusherDef& s, int index) {
   eng::GameObject& sw =
       SwitchPad(parent, "PushSwitch" + std::to_string(index), s.switchAt, PUSH_ON);
   auto& switcher = sw.AddComponent<Switcher>();
@@ -206,7 +206,7 @@ void BuildPusher(eng::Transform& parent, const PusherSpec& s, int index) {
   pusher._pullSpeed = s.pullSpeed;
 }
 
-void BuildPitfall(eng::Transform& parent, const PitfallSpec& s, int index) {
+void BuildPitfall(eng::Transform& parent, const PitfallDef& s, int index) {
   eng::GameObject& sw = SwitchPad(parent, "PitSwitch" + std::to_string(index), s.switchAt, PIT_ON);
   auto& switcher = sw.AddComponent<Switcher>();
   switcher.OnColor = {PIT_ON, PIT_ON * 0.8f};
@@ -235,7 +235,7 @@ void BuildPitfall(eng::Transform& parent, const PitfallSpec& s, int index) {
   pit._closeSpeed = s.closeSpeed;
 }
 
-void BuildCurrent(eng::Transform& parent, const CurrentSpec& s, int index) {
+void BuildCurrent(eng::Transform& parent, const CurrentDef& s, int index) {
   const FloorRect& r = s.at;
   eng::GameObject& go = Node("Electrical" + std::to_string(index), parent, Vec3(r.x, 0, r.z));
   auto& elec = go.AddComponent<Electrical>();

@@ -8,11 +8,11 @@ namespace mischief::exitfromroom {
 // The room's devices, each numbered by its place in the layout's list: a cage holding an animal
 // that joins the line when freed; a locked door with its key; a push bar and its floor switch;
 // a trapdoor and its switch; an electric current and its switch; a shrinking mushroom.
-void BuildCage(eng::Transform& parent, const CageSpec& s, int index);
-void BuildDoor(eng::Transform& parent, const DoorSpec& s, int index);
-void BuildPusher(eng::Transform& parent, const PusherSpec& s, int index);
-void BuildPitfall(eng::Transform& parent, const PitfallSpec& s, int index);
-void BuildCurrent(eng::Transform& parent, const CurrentSpec& s, int index);
+void BuildCage(eng::Transform& parent, const CageDef& s, int index);
+void BuildDoor(eng::Transform& parent, const DoorDef& s, int index);
+void BuildPusher(eng::Transform& parent, const PusherDef& s, int index);
+void BuildPitfall(eng::Transform& parent, const PitfallDef& s, int index);
+void BuildCurrent(eng::Transform& parent, const CurrentDef& s, int index);
 void BuildShrink(eng::Transform& parent, eng::Vec2 at, int index);
 
 }  // namespace mischief::exitfromroom

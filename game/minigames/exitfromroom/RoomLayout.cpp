@@ -47,14 +47,14 @@ void PatrolStep::Check(const Where& w) const {
   if (type != MoveType::WalkTo && to) w.At("to").Fail("only a WalkTo step has a target");
 }
 
-void HunterSpec::Check(const Where& w) const {
+void HunterDef::Check(const Where& w) const {
   CheckRange(yaw, -360.0f, 360.0f, w.At("yaw"));
   CheckRange(sightAngle, 1, 360, w.At("sightAngle"));
   CheckRange(sightDistance, 0.1f, 20.0f, w.At("sightDistance"));
   CheckRange(look, 0, 7, w.At("look"));
 }
 
-void PusherSpec::Check(const Where& w) const {
+void PusherDef::Check(const Where& w) const {
   CheckRange(yaw, -360.0f, 360.0f, w.At("yaw"));
   CheckRange(minLength, 0.01f, 20.0f, w.At("minLength"));
   CheckRange(maxLength, 0.01f, 20.0f, w.At("maxLength"));
@@ -63,7 +63,7 @@ void PusherSpec::Check(const Where& w) const {
   CheckRange(pullSpeed, 0.01f, 100.0f, w.At("pullSpeed"));
 }
 
-void PitfallSpec::Check(const Where& w) const {
+void PitfallDef::Check(const Where& w) const {
   CheckRange(openSpeed, 1.0f, 3600.0f, w.At("openSpeed"));
   CheckRange(closeSpeed, 1.0f, 3600.0f, w.At("closeSpeed"));
 }
@@ -88,25 +88,25 @@ void RoomLayout::Check(const Where& w) const {
   each(walls, "walls", rect);
   point(line.at, w.At("line").At("at"));
   rect(exit, w.At("exit"));
-  each(hunters, "hunters", [&](const HunterSpec& h, const Where& at) {
+  each(hunters, "hunters", [&](const HunterDef& h, const Where& at) {
     point(h.at, at.At("at"));
     for (size_t k = 0; k < h.patrol.size(); ++k)
       if (h.patrol[k].to) point(*h.patrol[k].to, at.At("patrol").At(k).At("to"));
   });
-  each(cages, "cages", [&](const CageSpec& c, const Where& at) { point(c.at, at.At("at")); });
-  each(doors, "doors", [&](const DoorSpec& d, const Where& at) {
+  each(cages, "cages", [&](const CageDef& c, const Where& at) { point(c.at, at.At("at")); });
+  each(doors, "doors", [&](const DoorDef& d, const Where& at) {
     rect(d.at, at.At("at"));
     point(d.key, at.At("key"));
   });
-  each(pushers, "pushers", [&](const PusherSpec& p, const Where& at) {
+  each(pushers, "pushers", [&](const PusherDef& p, const Where& at) {
     point(p.switchAt, at.At("switch"));
     point(p.at, at.At("at"));
   });
-  each(pitfalls, "pitfalls", [&](const PitfallSpec& p, const Where& at) {
+  each(pitfalls, "pitfalls", [&](const PitfallDef& p, const Where& at) {
     point(p.switchAt, at.At("switch"));
     rect(p.at, at.At("at"));
   });
-  each(currents, "currents", [&](const CurrentSpec& c, const Where& at) {
+  each(currents, "currents", [&](const CurrentDef& c, const Where& at) {
     rect(c.at, at.At("at"));
     point(c.switchAt, at.At("switch"));
   });

@@ -44,7 +44,7 @@ struct PatrolStep {
   void Check(const Where& w) const;
 };
 
-struct HunterSpec {
+struct HunterDef {
   eng::Vec2 at{0.0f};
   float yaw = 0.0f;  // degrees; 0 faces +z
   int sightAngle = 90;
@@ -61,7 +61,7 @@ struct HunterSpec {
   void Check(const Where& w) const;
 };
 
-struct CageSpec {
+struct CageDef {
   eng::Vec2 at{0.0f};
   AnimalType animal = AnimalType::Pig;
   template <class V>
@@ -70,7 +70,7 @@ struct CageSpec {
   }
 };
 
-struct DoorSpec {
+struct DoorDef {
   FloorRect at;         // the doorway the panel fills
   eng::Vec2 key{0.0f};  // where its key lies
   template <class V>
@@ -79,7 +79,7 @@ struct DoorSpec {
   }
 };
 
-struct PusherSpec {
+struct PusherDef {
   eng::Vec2 switchAt{0.0f};
   eng::Vec2 at{0.0f};  // the bar's fixed end
   float yaw = 0.0f;    // the bar extends along this heading
@@ -95,7 +95,7 @@ struct PusherSpec {
   void Check(const Where& w) const;
 };
 
-struct PitfallSpec {
+struct PitfallDef {
   eng::Vec2 switchAt{0.0f};
   FloorRect at;                                   // the pit
   float openSpeed = 240.0f, closeSpeed = 120.0f;  // degrees per second
@@ -108,7 +108,7 @@ struct PitfallSpec {
   void Check(const Where& w) const;
 };
 
-struct CurrentSpec {
+struct CurrentDef {
   FloorRect at;
   bool on = true;
   eng::Vec2 switchAt{0.0f};
@@ -142,12 +142,12 @@ struct RoomLayout {
   std::vector<FloorRect> walls;
   LineDef line;
   FloorRect exit;
-  std::vector<HunterSpec> hunters;
-  std::vector<CageSpec> cages;
-  std::vector<DoorSpec> doors;
-  std::vector<PusherSpec> pushers;
-  std::vector<PitfallSpec> pitfalls;
-  std::vector<CurrentSpec> currents;
+  std::vector<HunterDef> hunters;
+  std::vector<CageDef> cages;
+  std::vector<DoorDef> doors;
+  std::vector<PusherDef> pushers;
+  std::vector<PitfallDef> pitfalls;
+  std::vector<CurrentDef> currents;
   std::vector<eng::Vec2> shrinks;
   // Waypoints a bot may visit in order before heading for the exit (keys, switches, cages).
   std::vector<eng::Vec2> route;

@@ -1,5 +1,7 @@
 #include "game/minigames/exitfromroom/Switcher.h"
 
+#include "engine/audio/Audio.h"
+
 namespace mischief::exitfromroom {
 
 void Switcher::Start() {
@@ -16,6 +18,7 @@ void Switcher::Apply(const MaterialColorSet& c) {
 
 void Switcher::Pressed() {
   Apply(OnColor);
+  eng::Audio::Shared().Play("click");
   OnDown.OnNext();
 }
 

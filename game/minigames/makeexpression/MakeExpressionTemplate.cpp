@@ -38,7 +38,8 @@ void BuildUi(eng::GameObject& root, eng::Camera& cam) {
   ui._canvas = eng::Ref<eng::Canvas>(canvasGo.GetComponent<eng::Canvas>());
   ui._camera = eng::Ref<eng::Camera>(&cam);
   eng::GameObject& bars = eng::CreateUiObject("expressionRoot", canvasGo);
-  bars.GetComponent<eng::RectTransform>()->Stretch();
+  // The bars follow points of the 3D view: laid out on the whole screen, not its safe area.
+  bars.GetComponent<eng::RectTransform>()->FillScreen();
   ui.expressionRoot = eng::Ref<eng::GameObject>(&bars);
 
   eng::Image& card =

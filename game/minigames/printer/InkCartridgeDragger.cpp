@@ -67,7 +67,7 @@ void InkCartridgeDragger::Settle(eng::Ref<InkCartridge> dropped) {
       .OnComplete([self, dropped, tray] {
         if (dropped) dropped->ShowEffect();
         if (tray) tray->IsOccupied = true;
-        eng::Audio::Shared().Play("click");
+        eng::Audio::Shared().Play("clunk");
         HapticActiveManager::Impact();
         if (self) self->EndSettling();
       });

@@ -4,8 +4,8 @@
 #include "engine/scene/Component.h"
 #include "game/minigames/printer/DragableInkTube.h"
 #include "game/minigames/printer/InkCartridge.h"
-#include "game/minigames/printer/InkHose.h"
 #include "game/minigames/printer/PrinterTypes.h"
+#include "game/toolkit/Hose.h"
 
 namespace mischief::printer {
 
@@ -22,7 +22,7 @@ class InkTube final : public eng::Component {
   eng::Ref<eng::Animator> inkFlowAnimator;     // optional
   eng::Ref<eng::MeshRenderer> liquidRenderer;  // the ink in the reservoir
   eng::Ref<eng::MeshRenderer> endRenderer;     // the coloured part of the draggable end
-  eng::Ref<InkHose> hose;                      // optional
+  eng::Ref<Hose> hose;                         // optional
   InkTubeStatus inkTubeStatus = InkTubeStatus::Disconnected;
   eng::Color inkColor{1.0f, 1.0f, 1.0f, 1.0f};
 

@@ -58,7 +58,9 @@ void PrinterAutoplay::Step(eng::World&, AutoplayFinger& finger) {
       if (!tube || !tube->dragger || !tube->dragger->isDraggable) continue;
       // The cartridge whose lid shows this tube's colour.
       for (InkCartridge* c : game->GetListInkCartridges()) {
-        if (c->isConnected || !c->Lid() || !ColoursMatch(c->LidColor(), tube->inkColor)) continue;
+        // Playing to lose, one of another colour.
+        if (c->isConnected || !c->Lid() || ColoursMatch(c->LidColor(), tube->inkColor) == lose_)
+          continue;
         const eng::Vec3 grab = tube->dragger->transform().position() + eng::Vec3(0, 0.1f, 0);
         Drag(*game, grab, c->Lid()->transform().position() + eng::Vec3(0, 0.1f, 0));
         return;

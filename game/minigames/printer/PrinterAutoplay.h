@@ -14,6 +14,11 @@ class PrinterGameManager;
 class PrinterAutoplay final : public AutoplayStrategy {
  public:
   void Step(eng::World& world, AutoplayFinger& finger) override;
+  // Connects a tube to a cartridge of another colour: the printer then fails.
+  bool PlayToLose() override {
+    lose_ = true;
+    return true;
+  }
 
  private:
   // Drags from one world point to another, both seen through the stage camera, then waits for
@@ -21,6 +26,7 @@ class PrinterAutoplay final : public AutoplayStrategy {
   void Drag(const PrinterGameManager& game, const eng::Vec3& from, const eng::Vec3& to);
 
   BotGestures gestures_;
+  bool lose_ = false;
 };
 
 }  // namespace mischief::printer

@@ -2,12 +2,14 @@
 
 #include <numeric>
 
+#include "engine/audio/Audio.h"
 #include "engine/render/RenderSettings.h"
 #include "engine/scene/Log.h"
 #include "engine/scene/World.h"
 #include "engine/tween/Tweens.h"
 #include "game/content/CharacterAnimations.h"
 #include "game/core/EffectManager.h"
+#include "game/core/GameHint.h"
 #include "game/minigames/printer/PrinterTemplateCheck.h"
 #include "game/toolkit/MyExtension.h"
 
@@ -109,6 +111,8 @@ eng::Coroutine PrinterGameManager::DelayStartGame() {
     eng::Transform& hand = *_hand;
     eng::Tweens::Move(hand, HAND_TAP, HAND_MOVE_SECONDS).SetLink(*this).OnComplete([self] {
       if (!self || !self->_hand) return;
+      eng::Audio::Shared().Play("click");  // the lid's button
+      eng::Audio::Shared().Play("door", 0.5f);
       eng::Tweens::Move(*self->_hand, HAND_EXIT, HAND_MOVE_SECONDS)
           .SetLink(*self)
           .OnComplete([self] {
@@ -128,9 +132,11 @@ eng::Coroutine PrinterGameManager::DelayStartGame() {
         .SetDelay(POP_DELAY)
         .SetLink(*this);
   }
+  eng::Audio::Shared().Play("pop");  // the new cartridges pop up
   SetDraggersEnabled(true);
   SetGameState(GameState::Playing);
   gamePhase = GamePhase::PlaceInk;
+  GameHint::Show("Drag the inks into the printer");
 }
 
 void PrinterGameManager::Update() {
@@ -157,7 +163,9 @@ void PrinterGameManager::ToConnectInkTubePhase() {
       .SetLink(*this)
       .OnComplete([self] {
         if (!self) return;
+        eng::Audio::Shared().Play("thud");
         self->rackLanded_ = true;
+        GameHint::Show("Join each tube to its colour");
         for (InkTubePair& p : self->listInkTubePair)
           if (p.inkTube) p.inkTube->PrepareToConnect();
       });
@@ -168,7 +176,9 @@ void PrinterGameManager::CheckInkTubes() {
   for (const InkTubePair& p : listInkTubePair) {
     const InkTubeStatus s = p.inkTube ? p.inkTube->inkTubeStatus : InkTubeStatus::Disconnected;
     if (s == InkTubeStatus::Wrong) {
+      GameHint::Hide();
       SetGameState(GameState::PreGameOver);
+      eng::Audio::Shared().Play("buzz");  // the wrong colour: the prank is off
       if (victim) victim->SetTrigger(CharacterParams::LAUGH);
       LoseGame(LOSE_DELAY);
       return;
@@ -176,6 +186,7 @@ void PrinterGameManager::CheckInkTubes() {
     allRight = allRight && s == InkTubeStatus::Right;
   }
   if (!allRight) return;
+  GameHint::Hide();
   MoveInkTubeUp();
   // Decided now; the print, the camera's move, then confetti and the report follow in time.
   const float confetti = PRINT_WAIT + WIN_AFTER_PRINT + WIN_CAMERA_SECONDS;
@@ -198,8 +209,10 @@ eng::Coroutine PrinterGameManager::PrintSequence() {
     PrinterAnim->SetEnabled(true);
     PrinterAnim->SetTrigger(PRINT_TRIGGER);
   }
+  eng::Audio::Shared().Play("print");
   // The victim sees what comes out.
   if (victim) victim->SetTrigger(CharacterParams::SURPRISED);
+  eng::Audio::Shared().Play("giggle");
   co_await WinSequence(WIN_AFTER_PRINT);
 }
 

@@ -1,5 +1,7 @@
 #include "game/minigames/printer/PrinterTemplate.h"
 
+#include <cmath>
+
 #include <string>
 
 #include "engine/physics/BoxCollider.h"
@@ -33,8 +35,8 @@ constexpr float TUBE_END_Y = 2.42f;  // landed; the lids are over a unit below
 constexpr float RESERVOIR_Y = 2.84f;
 constexpr float RACK_BAR_Y = 3.14f;
 // The view once the opening has closed in; the camera starts CAMERA_ZOOM further back.
-constexpr Vec3 PLAY_CAMERA{0.0f, 4.3f, -5.5f};
-constexpr Vec3 PLAY_LOOK_AT{0.0f, 1.42f, -0.2f};
+constexpr Vec3 PLAY_CAMERA{0.0f, 4.5f, -5.9f};
+constexpr Vec3 PLAY_LOOK_AT{0.0f, 2.0f, -0.2f};
 constexpr Vec3 HAND_START{2.6f, 2.3f, -1.4f};
 
 const CharacterLook& VictimLook() {
@@ -60,6 +62,9 @@ void BuildOffice(Transform& r) {
                                       Palette::Shade(Palette::FLOOR_WOOD, 0.75f));
   room.transform().SetLocalEulerAngles(Vec3(0, 180, 0));
   room.transform().SetLocalPosition(Vec3(0, 0, 0.6f));
+  // More floor toward the camera: a taller phone sees further down.
+  AddPart(r, "NearFloor", Shapes::Box(Vec3(9.0f, 0.1f, 4.0f)),
+          Palette::Shade(Palette::FLOOR_WOOD, 0.75f), {Vec3(0, -0.05f, -4.9f)});
   Transform& wall = eng::GameObject::Create("WallDecor", &r).transform();
   wall.SetLocalPosition(Vec3(0, 0, 4.05f));
   // A window with sky behind it.
@@ -179,7 +184,7 @@ InkTube& BuildTube(Transform& rack, int i, float x) {
 
   // The hose between them.
   eng::GameObject& hoseObject = eng::GameObject::Create("Hose", &t);
-  auto& hose = hoseObject.AddComponent<InkHose>();
+  auto& hose = hoseObject.AddComponent<Hose>();
   hose.from = &outlet.transform();
   hose.to = &end.transform();
   hose.radius = 0.032f;
@@ -270,8 +275,17 @@ eng::GameObject& BuildPrinterTemplate(const PrinterLayout& layout) {
   for (float s : {-1.0f, 1.0f})
     AddPart(rack.transform(), "BarEnd", Shapes::Sphere(0.08f), Palette::CLOTH_CHARCOAL,
             {Vec3(s * barWidth * 0.5f, RACK_BAR_Y, 0)});
-  AddPart(rack.transform(), "Cable", Shapes::Cylinder(0.02f, 6.0f), Palette::CLOTH_CHARCOAL,
-          {Vec3(0, RACK_BAR_Y + 3.0f, 0)});
+  // Two hangers up to a ring: the rig stays short of the screen's top and its texts.
+  constexpr float HOOK_RISE = 0.25f;
+  const float half = barWidth * 0.5f;
+  const float hangerLength = std::sqrt(half * half + HOOK_RISE * HOOK_RISE);
+  const float tilt = glm::degrees(std::atan2(half, HOOK_RISE));
+  for (float s : {-1.0f, 1.0f})
+    AddPart(rack.transform(), "Hanger", Shapes::Cylinder(0.015f, hangerLength),
+            Palette::CLOTH_CHARCOAL,
+            {Vec3(s * half * 0.5f, RACK_BAR_Y + HOOK_RISE * 0.5f, 0), Vec3(0, 0, s * tilt)});
+  AddPart(rack.transform(), "HangerRing", Shapes::Torus(0.07f, 0.018f), Palette::METAL,
+          {Vec3(0, RACK_BAR_Y + HOOK_RISE + 0.06f, 0), Vec3(90, 0, 0)});
 
   auto frameTex = FrameOutline();
   for (int i = 0; i < pairs; ++i) {

@@ -58,7 +58,7 @@ void PrinterTubeDragger::Settle(eng::Ref<DragableInkTube> dropped) {
         if (dropped && cartridge) {
           dropped->connectedInkCartridge = cartridge;
           cartridge->isConnected = true;
-          eng::Audio::Shared().Play("pop");
+          eng::Audio::Shared().Play("squish");
           HapticActiveManager::Impact();
           dropped->OnConnected.Invoke();
         }

@@ -74,6 +74,7 @@ void TieToBedGameManager::PlaceHint(eng::GameObject& hint, const eng::Vec3& worl
   const eng::Vec2 p = canvas->ScreenToCanvas(eng::Vec2(s.x, s.y)) - canvas->Size() * 0.5f;
   rect->anchorMin = rect->anchorMax = eng::Vec2(0.5f);
   rect->anchoredPosition = p;
+  rect->ignoreSafeArea = true;  // placed by screen point, so on the whole canvas
 }
 
 void TieToBedGameManager::Update() {

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -15,6 +16,10 @@ struct OperatorCase {
   std::vector<int> expected;  // from the input 1..6
   bool completes;
 };
+// Test output names the case, not its bytes.
+void PrintTo(const OperatorCase& c, std::ostream* os) {
+  *os << c.name;
+}
 
 class Operators : public ::testing::TestWithParam<OperatorCase> {};
 
@@ -130,6 +135,10 @@ struct TimeCase {
   std::function<Observable<int64_t>()> make;
   std::vector<int64_t> frames;  // first frames within 40 frames
 };
+// Test output names the case, not its bytes.
+void PrintTo(const TimeCase& c, std::ostream* os) {
+  *os << c.name;
+}
 
 class TimeOperators : public ::testing::TestWithParam<TimeCase> {};
 

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <ostream>
+
 #include "engine/render/RenderTexture.h"
 #include "engine/scene/Camera.h"
 #include "engine/scene/Screen.h"
@@ -14,6 +16,10 @@ struct CameraCase {
   Vec4 rect;
   bool target;  // draws into a 200x100 render texture instead of the window
 };
+// Test output names the case, not its bytes.
+void PrintTo(const CameraCase& c, std::ostream* os) {
+  *os << c.name;
+}
 
 class CameraRoundTrip : public ::testing::TestWithParam<CameraCase> {};
 

@@ -47,6 +47,8 @@ class GlRenderTest : public ::testing::Test {
     ASSERT_TRUE(window_.Open(o, &err)) << "no GL context on the offscreen driver: " << err;
     renderer_ = std::make_unique<Renderer>();
     ASSERT_TRUE(renderer_->Init(&err)) << err;
+    // These tests check exact pixels; the edge filter has its own.
+    renderer_->SetEdgeFilter(false);
     ASSERT_EQ(Screen::Width(), SIZE);
     RenderSettings::fog = false;
   }
@@ -444,6 +446,36 @@ TEST_F(GlRenderTest, RenderTargetCopiedThroughAMaterial) {
   EXPECT_EQ(At(shown, 192, 192), (std::array<int, 4>{255, 0, 0, 255}));
 }
 
+// The edge filter softens the stair steps of a 3D silhouette, leaves flat areas exactly as
+// they are, and the UI drawn after it stays sharp.
+TEST_F(GlRenderTest, EdgeFilterSmoothsSilhouettesOnlyAndNotTheUi) {
+  AddCamera(Vec3(0, 0, -6), Vec3(0), Color(0, 0, 0, 1));
+  auto& quad = AddShape(Primitives::Quad(3, 3), Color(1, 1, 1, 1), Vec3(0), Shaders::UNLIT);
+  quad.transform().SetEulerAngles(Vec3(0, 0, 17));  // edges off the pixel grid
+  Batch2D ui;
+  ui.AddQuad(Vec2(10, 10), Vec2(60, 60), Color(1, 0, 0, 1));
+  auto grey = [](const PixelImage& img) {
+    int n = 0;
+    for (int y = 0; y < img.height; ++y)
+      for (int x = 64; x < img.width; ++x) {  // right of the UI square
+        const int g = img.Pixel(x, y)[1];
+        n += g > 20 && g < 235 ? 1 : 0;
+      }
+    return n;
+  };
+  renderer_->Render(world_, &ui);
+  const PixelImage sharp = renderer_->ReadPixels();
+  renderer_->SetEdgeFilter(true);
+  ASSERT_TRUE(renderer_->edgeFilter());
+  renderer_->Render(world_, &ui);
+  const PixelImage soft = renderer_->ReadPixels();
+  EXPECT_GT(grey(soft), grey(sharp) + 150) << "the edges gained in-between shades";
+  EXPECT_EQ(At(soft, 128, 128), At(sharp, 128, 128)) << "inside the quad";
+  EXPECT_EQ(At(soft, 250, 5), At(sharp, 250, 5)) << "the background";
+  for (int x = 8; x < 62; ++x)  // across the UI square's top edge, row 10 (y from the top)
+    EXPECT_EQ(At(soft, x, 10), At(sharp, x, 10)) << x;
+}
+
 // The projected point of a mesh vertex is where the renderer puts it, in a perspective camera
 // off to one side (a flip or an off-by-one viewport would move it).
 TEST_F(GlRenderTest, ProjectedVertexLandsOnItsPixel) {
@@ -555,6 +587,7 @@ void GlRenderTest::ExpectStillLayersLookAsDrawnAfresh() {
   Renderer fresh;
   std::string err;
   ASSERT_TRUE(fresh.Init(&err)) << err;
+  fresh.SetEdgeFilter(false);
   fresh.SetStaticLayers(false);
   renderer_->WarmUp();  // the copies made ahead of need leave nothing behind
   ASSERT_TRUE(renderer_->staticLayers());

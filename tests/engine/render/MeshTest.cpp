@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <functional>
+#include <ostream>
 #include <string>
 
 #include "engine/render/MeshRenderer.h"
@@ -19,6 +20,10 @@ struct PrimitiveCase {
   // Outward means away from this axis or point: normals of round shapes point away from it.
   bool convex;
 };
+// Test output names the case, not its bytes.
+void PrintTo(const PrimitiveCase& c, std::ostream* os) {
+  *os << c.name;
+}
 
 class PrimitiveTest : public ::testing::TestWithParam<PrimitiveCase> {};
 

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <ostream>
+
 #include "engine/scene/World.h"
 
 namespace eng {
@@ -29,6 +31,10 @@ struct WaitCase {
   double seconds;
   int64_t resumeFrame;  // started during frame 1
 };
+// Test output names the case, not its bytes.
+void PrintTo(const WaitCase& c, std::ostream* os) {
+  *os << c.seconds << " s";
+}
 
 class WaitLanding : public ::testing::TestWithParam<WaitCase> {};
 

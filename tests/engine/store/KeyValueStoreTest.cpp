@@ -11,6 +11,7 @@
 
 #include "engine/scene/Log.h"
 #include "engine/store/DataDirectory.h"
+#include "engine/store/JsonDocument.h"
 #include "engine/store/KeyValueStore.h"
 
 namespace eng {
@@ -102,15 +103,17 @@ class CrashingFileOps final : public FileOps {
   bool tearWrite = false;
   int step = 0;
 
-  std::optional<std::string> Read(const std::string& p) override { return real().Read(p); }
+  std::optional<std::string> Read(const std::string& p, size_t max) override {
+    return real().Read(p, max);
+  }
   bool Exists(const std::string& p) override {
     Step();
     return real().Exists(p);
   }
-  void Write(const std::string& p, const std::string& d) override {
-    if (step == crashAt && tearWrite) real().Write(p, d.substr(0, d.size() / 2));
+  void WriteNew(const std::string& p, const std::string& d) override {
+    if (step == crashAt && tearWrite) real().WriteNew(p, d.substr(0, d.size() / 2));
     Step();
-    real().Write(p, d);
+    real().WriteNew(p, d);
   }
   void SyncFile(const std::string& p) override {
     Step();
@@ -145,17 +148,17 @@ class CrashingFileOps final : public FileOps {
 };
 
 TEST_F(StoreTest, WriteInterruptedAtAnyStepLeavesOldOrNewValue) {
-  // Steps of a save: create dir, write tmp, flush tmp, rename over the file, flush dir, then the
-  // same four for the backup.
+  // Steps of a save: create dir, remove a stale tmp, write tmp, flush tmp, rename over the file,
+  // flush dir, then write, flush, rename and flush for the backup.
   struct Case {
     int crashAt;
     bool tear;
     bool fileExisted;
   };
   std::vector<Case> cases;
-  for (int k = 0; k < 9; ++k) cases.push_back({k, false, true});
-  for (int k = 0; k < 9; ++k) cases.push_back({k, false, false});
-  for (int k : {1, 5}) {
+  for (int k = 0; k < 10; ++k) cases.push_back({k, false, true});
+  for (int k = 0; k < 10; ++k) cases.push_back({k, false, false});
+  for (int k : {2, 6}) {
     cases.push_back({k, true, true});
     cases.push_back({k, true, false});
   }
@@ -220,6 +223,11 @@ TEST_F(StoreTest, DamagedFileIsRecoveredWithOneDiagnosticLine) {
       {"nested value", std::string(R"({"A": {"x": 1}})"), good, 1, "recovered from"},
       {"wrong type for the schema", std::string(R"({"A": "two"})"), good, 1, "recovered from"},
       {"int out of range", std::string(R"({"A": 3000000000})"), good, 1, "recovered from"},
+      {"nested 100000 deep", "{\"A\": " + std::string(100000, '[') + std::string(100000, ']') + "}",
+       good, 1, "nested deeper than 64 levels"},
+      {"larger than the limit",
+       R"({"A": 2, "pad": ")" + std::string(KeyValueStore::MAX_FILE_BYTES, 'x') + R"("})", good, 1,
+       "larger than 1048576 bytes"},
       {"missing, backup good", std::nullopt, good, 1, "is missing; recovered from"},
       {"backup also bad", std::string("{\"A\":"), std::string("nope"), -1, "starting empty"},
       {"no backup", std::string("nope"), std::nullopt, -1, "starting empty"},
@@ -299,6 +307,67 @@ TEST_F(StoreTest, SettersRefuseValuesTheFileCouldNotHoldBack) {
   EXPECT_FALSE(b.HasKey("A"));
   EXPECT_FALSE(b.HasKey("f"));
   EXPECT_TRUE(b.HasKey("bad utf8"));
+}
+
+TEST_F(StoreTest, IntegersOutsideTheirRangeReadAsTheDefaultAndAreNotStored) {
+  const KeyValueStore::Schema schema{{"Level", {StoreValueType::Int, 0, 1000}},
+                                     {"Any", StoreValueType::Int}};
+  WriteAll(file, R"({"Level": -5, "Any": -5})");
+  KeyValueStore s(file, schema);
+  s.Load();
+  EXPECT_TRUE(lines.empty());  // the file is well-formed: only the value is refused
+  EXPECT_EQ(s.GetInt("Level", 0), 0);
+  EXPECT_EQ(s.GetInt("Level", 0), 0);
+  EXPECT_EQ(s.GetInt("Any", 0), -5);
+  ASSERT_EQ(lines.size(), 1u);
+  EXPECT_NE(lines[0].find("\"Level\" is not a whole number from 0 to 1000"), std::string::npos)
+      << lines[0];
+  EXPECT_FALSE(s.SetInt("Level", 1001));
+  EXPECT_TRUE(s.SetInt("Level", 1000));
+  EXPECT_EQ(s.GetInt("Level", 0), 1000);
+}
+
+TEST_F(StoreTest, TemporaryFileIsCreatedWithoutFollowingAPlantedLink) {
+  WriteAll(dir + "/victim", "precious");
+  fs::create_symlink(dir + "/victim", file + ".tmp");
+  KeyValueStore s(file);
+  s.SetInt("A", 1);
+  ASSERT_TRUE(s.Save());
+  EXPECT_EQ(ReadAll(dir + "/victim"), "precious");
+  EXPECT_FALSE(fs::is_symlink(file));
+  EXPECT_EQ(Reloaded("A", 0), 1);
+}
+
+// A directory where the temporary file or the backup goes fails the save; the observer hears of
+// every outcome and the store reports nothing itself.
+TEST_F(StoreTest, EveryBlockedSaveIsReportedToTheObserver) {
+  for (const char* blocked : {".tmp", ".bak"}) {
+    SCOPED_TRACE(blocked);
+    fs::remove_all(dir);
+    fs::create_directories(dir);
+    std::vector<std::string> outcomes;
+    KeyValueStore s(file);
+    s.SetSaveObserver([&](const KeyValueStore& store, const std::string& error) {
+      EXPECT_EQ(&store, &s);
+      outcomes.push_back(error);
+    });
+    s.SetInt("A", 1);
+    ASSERT_TRUE(s.Save());
+    fs::remove(file + blocked);
+    fs::create_directory(file + blocked);
+    s.SetInt("A", 2);
+    EXPECT_FALSE(s.Save());
+    ASSERT_EQ(outcomes.size(), 2u);
+    EXPECT_EQ(outcomes[0], "");
+    EXPECT_NE(outcomes[1], "");
+    EXPECT_TRUE(lines.empty());
+    if (std::string(blocked) == ".tmp") {
+      EXPECT_EQ(Reloaded("A", 0), 1);
+    }
+    fs::remove(file + blocked);
+    EXPECT_TRUE(s.Save());  // the next write retries the whole document
+    EXPECT_EQ(Reloaded("A", 0), 2);
+  }
 }
 
 TEST_F(StoreTest, DataDirectoryRules) {

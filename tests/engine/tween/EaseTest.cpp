@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <ostream>
+
 #include "engine/tween/Ease.h"
 
 namespace eng {
@@ -10,6 +12,10 @@ struct EaseCase {
   float t;
   float expected;
 };
+// Test output names the case, not its bytes.
+void PrintTo(const EaseCase& c, std::ostream* os) {
+  *os << "ease " << static_cast<int>(c.ease) << " at " << c.t;
+}
 
 class Eases : public ::testing::TestWithParam<EaseCase> {};
 

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -65,6 +66,10 @@ struct LoopCase {
   float expected;
   bool active;
 };
+// Test output names the case, not its bytes.
+void PrintTo(const LoopCase& c, std::ostream* os) {
+  *os << c.name;
+}
 
 class Loops : public ::testing::TestWithParam<LoopCase> {};
 

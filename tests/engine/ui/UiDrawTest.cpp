@@ -240,5 +240,20 @@ TEST_F(UiDrawTest, TextBestFitShrinksIntoItsBox) {
   EXPECT_GT(lay.fontSize, 10.0f);
 }
 
+// A screen that changes while the clock stands still (an ad card's countdown) is drawn anew.
+TEST_F(UiDrawTest, FrameBatchFollowsChangesWhileTheClockIsPaused) {
+  GameObject& box = Box("Box", Vec2(0), Vec2(200, 200));
+  world.Frame();
+  const size_t before = ui.FrameBatch().vertices().size();
+  world.clock.SetPaused(true);
+  Box("Close", Vec2(300, 600), Vec2(100, 100));
+  world.Frame();
+  EXPECT_GT(ui.FrameBatch().vertices().size(), before);
+  box.SetActive(false);
+  world.Frame();
+  EXPECT_EQ(ui.FrameBatch().vertices().size(), before);
+  EXPECT_EQ(world.clock.FrameCount(), 1);
+}
+
 }  // namespace
 }  // namespace eng

@@ -50,6 +50,51 @@ TEST(InputScript, ReadsEveryActionWithItsFieldsAndTriggers) {
   EXPECT_TRUE(s.NeedsScreenshots());
 }
 
+TEST(InputScript, OutputFilesStayInTheOutputFolderUnlessAllowed) {
+  const InputScript script = ParseInputScript(
+      "{\"at\":1,\"do\":\"screenshot\",\"file\":\"a.png\"}\n"
+      "{\"at\":1,\"do\":\"screenshot\",\"file\":\"sub/./b.png\"}\n",
+      "s.jsonl");
+  InputScript inside = script;
+  ResolveOutputFiles(inside, "/out", false);
+  EXPECT_EQ(inside.steps[0].file, "/out/a.png");
+  EXPECT_EQ(inside.steps[1].file, "/out/sub/b.png");
+
+  struct Case {
+    const char* file;
+    bool allowAny;
+    std::string expected;  // the resolved file, or the error
+  };
+  const Case cases[] = {
+      {"/etc/x.png", false, "s.jsonl:1: field 'file': an absolute path is not allowed"},
+      {"../x.png", false, "s.jsonl:1: field 'file': a path out of the output folder"},
+      {"a/../../x.png", false, "s.jsonl:1: field 'file': a path out of the output folder"},
+      {"/etc/x.png", true, "/etc/x.png"},
+      {"../x.png", true, "/x.png"},
+  };
+  for (const Case& c : cases) {
+    InputScript one = ParseInputScript(
+        std::string("{\"at\":1,\"do\":\"screenshot\",\"file\":\"") + c.file + "\"}", "s.jsonl");
+    std::string got;
+    try {
+      ResolveOutputFiles(one, "/out", c.allowAny);
+      got = one.steps[0].file;
+    } catch (const ScriptError& e) {
+      got = e.message;
+    }
+    EXPECT_EQ(got.rfind(c.expected, 0), 0u) << c.file << " -> " << got;
+  }
+}
+
+TEST(InputScript, ADirectoryIsNoScript) {
+  try {
+    LoadInputScript("/tmp");
+    ADD_FAILURE() << "read a directory";
+  } catch (const ScriptError& e) {
+    EXPECT_NE(e.message.find("/tmp: cannot read the file"), std::string::npos) << e.message;
+  }
+}
+
 TEST(InputScript, MalformedLinesNameFileLineAndField) {
   struct Case {
     std::string text, expected;
@@ -72,6 +117,12 @@ TEST(InputScript, MalformedLinesNameFileLineAndField) {
       {"{\"at\":1,\"do\":\"press\",\"ui\":\"\"}", "field 'ui': expected a non-empty string"},
       {"{\"at\":1,\"do\":\"screenshot\"}", "field 'file': missing"},
       {"{\"on\":\"\",\"do\":\"quit\"}", "field 'on': expected a non-empty string"},
+      {"{\"at\":1e400,\"do\":\"quit\"}", "s.jsonl:1: a number out of range"},
+      {"{\"at\":1,\"do\":\"drag\",\"path\":" + std::string(5000, '[') + std::string(5000, ']') +
+           "}",
+       "s.jsonl:1: nested deeper than 8 levels"},
+      {"{\"at\":1,\"do\":\"press\",\"ui\":\"" + std::string(70000, 'x') + "\"}",
+       "s.jsonl:1: larger than 65536 bytes"},
   };
   for (const Case& c : cases)
     EXPECT_NE(ErrorOf(c.text).find(c.expected), std::string::npos)

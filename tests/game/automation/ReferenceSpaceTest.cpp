@@ -8,12 +8,12 @@
 namespace mischief {
 namespace {
 
-// Script coordinates must land where the game's canvases (match 0.5) draw, whatever the window.
+// Script coordinates must land where the game's canvases draw, whatever the window.
 TEST(ReferenceSpace, AgreesWithTheGameCanvasForAnyWindowShape) {
   eng::World world;
   eng::GameObject& go = eng::GameObject::Create("Canvas");
   auto& canvas = go.AddComponent<eng::Canvas>();
-  canvas.matchWidthOrHeight = 0.5f;
+  canvas.SetAdaptive();
   const int sizes[][2] = {{540, 960}, {1080, 1920}, {1080, 1080}, {400, 1200}, {1920, 1080}};
   for (const auto& s : sizes) {
     eng::Screen::SetSize(s[0], s[1]);

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <filesystem>
+
 #include <chrono>
 #include <fstream>
 #include <mutex>
@@ -134,6 +136,56 @@ TEST(AnalyticsUploaderTest, WithTheCollectorUnreachableEveryCallStaysQueued) {
   // Per level: the progression and "level_end"; "level_end_<n>" for the first fifty.
   EXPECT_EQ(LinesIn(dir.path + "/" + AnalyticsStandIn::UNSENT_FILE_NAME), 250u);
   EXPECT_EQ(LinesIn(dir.path + "/" + AnalyticsStandIn::FILE_NAME), 250u);
+}
+
+// The queue of unsent lines is bounded too: the oldest go while the collector stays away, and a
+// queue file past its limit is dropped unread at the next start.
+TEST(AnalyticsUploaderTest, TheUnsentQueueIsBounded) {
+  TempDir dir;
+  const std::string queue = dir.path + "/" + AnalyticsStandIn::UNSENT_FILE_NAME;
+  {
+    AnalyticsUploader uploader("http://127.0.0.1:9/none", queue, 10, 60.0);
+    for (size_t i = 0; i < AnalyticsUploader::MAX_QUEUED_LINES + 10; ++i)
+      uploader.Enqueue("{\"n\":" + std::to_string(i) + "}");
+  }
+  EXPECT_LE(LinesIn(queue), AnalyticsUploader::MAX_QUEUED_LINES);
+  EXPECT_GE(LinesIn(queue), AnalyticsUploader::MAX_QUEUED_LINES / 4 * 3);
+
+  std::ofstream(queue, std::ios::binary)
+      << std::string(AnalyticsUploader::MAX_QUEUE_FILE_BYTES + 1, '\n');
+  Collector collector;
+  {
+    AnalyticsUploader uploader(collector.Url(), queue, 10, 0.05);
+    uploader.Enqueue("{\"fresh\":1}");
+    ASSERT_TRUE(Eventually([&] { return collector.Lines() == 1; }));
+  }
+  EXPECT_EQ(LinesIn(queue), 0u);
+}
+
+// The file is bounded: past its size it becomes .1 (the one before that goes) and a new one
+// starts, so 3,000 levels no longer grow it without end.
+TEST(AnalyticsUploaderTest, TheAnalyticsFileRotatesAtItsSizeKeepingTheLastOne) {
+  TempDir dir;
+  AnalyticsStandIn::Settings settings{dir.path, "", 50, 10.0};
+  settings.maxFileBytes = 4096;
+  AnalyticsStandIn::Get().Configure(settings);
+  for (int i = 0; i < 3000; ++i) EventSender::PostLevelUp(i + 1);
+  AnalyticsStandIn::Get().Configure({});
+  const std::string file = dir.path + "/" + AnalyticsStandIn::FILE_NAME;
+  const auto size = std::filesystem::file_size(file);
+  const auto last = std::filesystem::file_size(file + ".1");
+  EXPECT_LT(size, 4096u + 200u);
+  EXPECT_GE(last, 4096u);
+  EXPECT_LT(last, 4096u + 200u);
+  EXPECT_FALSE(std::filesystem::exists(file + ".2"));
+  // The newest calls are the ones kept, each a whole line.
+  std::ifstream in(file);
+  std::string line, lastLine;
+  while (std::getline(in, line)) {
+    EXPECT_NO_THROW({ const nlohmann::json doc = nlohmann::json::parse(line); }) << line;
+    lastLine = line;
+  }
+  EXPECT_NE(lastLine.find("3000"), std::string::npos) << lastLine;
 }
 
 }  // namespace

@@ -13,21 +13,21 @@
 
 namespace mischief::testing {
 
-// A game fixture (one with a `world`) drawn offscreen at 540x960: SaveTo writes the current frame,
-// 3D scene and UI, as a PNG to look at.
+// A game fixture (one with a `world`) drawn offscreen at 540x960 (or the size a derived fixture
+// sets before SetUp): SaveTo writes the current frame, 3D scene and UI, as a PNG to look at.
 template <class Fixture>
 class OffscreenRender : public Fixture {
  protected:
   void SetUp() override {
     eng::WindowOptions o;
     o.mode = eng::WindowMode::Offscreen;
-    o.width = 540;
-    o.height = 960;
+    o.width = width;
+    o.height = height;
     std::string err;
     ASSERT_TRUE(window_.Open(o, &err)) << err;
     renderer_ = std::make_unique<eng::Renderer>();
     ASSERT_TRUE(renderer_->Init(&err)) << err;
-    eng::Screen::SetSize(540, 960);
+    eng::Screen::SetSize(width, height);
   }
   void TearDown() override {
     renderer_.reset();
@@ -42,6 +42,8 @@ class OffscreenRender : public Fixture {
     EXPECT_TRUE(eng::SavePng(Draw(), path));
     std::cout << "wrote " << path << "\n";
   }
+
+  int width = 540, height = 960;
 
  private:
   eng::Window window_;

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <ostream>
+
 #include "engine/input/Input.h"
 #include "engine/ui/RectTransform.h"
 #include "game/automation/AutoplayStrategy.h"
@@ -77,6 +79,10 @@ struct RewardCase {
   AdViewer viewer;
   bool granted;
 };
+// Test output names the case, not its bytes.
+void PrintTo(const RewardCase& c, std::ostream* os) {
+  *os << c.name;
+}
 
 class TownRewardTest : public TownFixture, public ::testing::WithParamInterface<RewardCase> {};
 

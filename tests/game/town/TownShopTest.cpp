@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -18,6 +19,11 @@ struct PriceCase {
   bool forDebug;
   int price;
 };
+// Test output names the case, not its bytes.
+void PrintTo(const PriceCase& c, std::ostream* os) {
+  *os << "room level " << c.roomLevel << ", coin rate " << c.coinRate
+      << (c.forDebug ? ", debug" : "");
+}
 
 class TownPriceTest : public TownFixture, public ::testing::WithParamInterface<PriceCase> {};
 

@@ -127,6 +127,7 @@ TEST_F(FailureFixture, RankViewFollowsTheClearedLevels) {
     Run(0.6);
     EXPECT_FALSE(Shown("_rankView")) << level;
     EXPECT_EQ(ClearedLevel::Value, level);
+    if (Shown("ReviewLater")) Tap("ReviewLater");  // the third clear's review prompt
   }
   EXPECT_EQ(Coins(), 50 * level);
 }

@@ -1,11 +1,17 @@
 #include <gtest/gtest.h>
 
+#include <ostream>
+
 #include "LoopFixture.h"
+#include "engine/audio/Audio.h"
 #include "game/core/CoinAnimator.h"
 #include "game/core/FailurePanelManager.h"
+#include "game/core/GameSettings.h"
 #include "game/core/RankManager.h"
+#include "game/core/Stores.h"
 #include "game/core/TotalCoinObserver.h"
 #include "game/core/TotalCoinText.h"
+#include "game/services/HapticActiveManager.h"
 
 namespace mischief::testing {
 namespace {
@@ -35,11 +41,39 @@ TEST_F(LoopFixture, FreshInstallShowsLevelOneAndTheFirstClearCountsPaysAndOffers
   EXPECT_EQ(Loop().levelText->text, "Level 2");
 }
 
+// From the moment a stage is won the skip button is gone, and a skip that was already under way
+// (its rewarded video playing) counts nothing: the level is counted once, with its coins.
+TEST_F(LoopFixture, AWonStageCannotBeSkipped) {
+  Config().InterstitialFirstShow.Value = 100;
+  StartGameScene();
+  Run(1.1);
+  EXPECT_TRUE(Shown("_SkipBtn"));
+  Game().Win(2.0f);
+  EXPECT_FALSE(Shown("_SkipBtn"));
+  Loop().OnClickSkipScene();
+  Loop().Skip();
+  Run(0.5);
+  EXPECT_EQ(ClearedLevel::Value, 0);
+  EXPECT_EQ(Count("level_start"), 1);
+  Run(1.6);
+  ASSERT_GT(TimeOf("clear_shown"), 0);
+  Run(7.0);
+  EXPECT_EQ(ClearedLevel::Value, 1);
+  EXPECT_EQ(TotalCoinObserver::Singleton->Coin.Value(), 50);
+  // The next level offers the skip again.
+  EXPECT_EQ(Loop().levelText->text, "Level 2");
+  EXPECT_TRUE(Shown("_SkipBtn"));
+}
+
 struct ClearTiming {
   bool rankView;
   double rankAt;  // seconds after the clear screen; < 0: never shown
   double nextAt;
 };
+// Test output names the case, not its bytes.
+void PrintTo(const ClearTiming& c, std::ostream* os) {
+  *os << "rank view " << (c.rankView ? "on" : "off");
+}
 
 class ClearTimingTest : public LoopFixture, public ::testing::WithParamInterface<ClearTiming> {};
 
@@ -83,6 +117,11 @@ TEST_F(LoopFixture, InterstitialIsOfferedOnlyFromTheConfiguredCount) {
     Run(1.1);
     Game().ReportClearNow();
     Run(4.2);
+    if (level == 3) {
+      // The review prompt of the third clear comes first; the interstitial waits for its answer.
+      EXPECT_EQ(CountAd("interstitial", "request"), 0);
+      Tap("ReviewLater");
+    }
     requests.push_back(CountAd("interstitial", "request"));
     Run(8.0);  // any card plays out
   }
@@ -98,10 +137,38 @@ TEST_F(LoopFixture, ReviewPromptIsAskedFromTheThirdLevelsClearOn) {
     Run(1.1);
     const int before = Count("review");
     Game().ReportClearNow();
-    asked.push_back(Count("review") - before > 0 ? 1 : 0);
     Run(4.2);
+    asked.push_back(Count("review") - before > 0 ? 1 : 0);
+    if (Shown("ReviewLater")) Tap("ReviewLater");
   }
   EXPECT_EQ(asked, (std::vector<int>{0, 0, 1}));
+}
+
+// The prompt comes once the clear screen has played (not with "Level Cleared!"), and the next
+// level and any interstitial wait for the answer however long it takes.
+TEST_F(LoopFixture, ReviewPromptHoldsTheNextLevelAndTheInterstitialUntilAnswered) {
+  Config().InterstitialFirstShow.Value = 1;
+  SaveStore().SetInt(SaveKeys::ALREADY_RATED, -1);
+  ClearedLevel::Value = 2;
+  StartGameScene();
+  Run(1.1);
+  Game().ReportClearNow();
+  world.Frame();
+  EXPECT_TRUE(Shown("clearCanvas"));
+  EXPECT_FALSE(Shown("ReviewLater")) << "not in the clear screen's first frame";
+  Run(5.0);
+  EXPECT_FALSE(Shown("ReviewLater"));
+  Run(1.5);  // the clear screen is over at 6 s
+  ASSERT_TRUE(Shown("ReviewLater"));
+  Run(20.0);
+  EXPECT_TRUE(Shown("ReviewLater"));
+  EXPECT_EQ(CountAd("interstitial", "request"), 0);
+  EXPECT_EQ(Loop().levelText->text, "Level 3");
+  Tap("ReviewLater");
+  Run(0.5);
+  EXPECT_EQ(CountAd("interstitial", "request"), 1);
+  Run(8.0);  // the card plays out
+  EXPECT_EQ(Loop().levelText->text, "Level 4");
 }
 
 TEST_F(LoopFixture, TownButtonShowsFromTheConfiguredLevelUntilTheFirstTouchOnThePlayField) {
@@ -269,6 +336,52 @@ TEST_F(LoopFixture, RetryKeepsTheLevelAndTheSameNumber) {
   EXPECT_EQ(world.ActiveSceneName(), GAME_SCENE);
   EXPECT_EQ(Loop().levelText->text, "Level 1");
   EXPECT_EQ(ClearedLevel::Value, 0);
+}
+
+}  // namespace
+}  // namespace mischief::testing
+
+namespace mischief::testing {
+namespace {
+
+// The gear opens the settings: the game's time stands still under them, each switch flips and
+// is kept in the settings store at once and applied, and Close lets the game go on.
+TEST_F(LoopFixture, SettingsSwitchesAreKeptAppliedAndHoldTheGameWhileOpen) {
+  StartGameScene();
+  Run(1.0);
+  auto label = [&](const char* name) {
+    eng::GameObject* go = world.Find(std::string(name) + "Label");
+    return go ? go->GetComponent<eng::Text>()->text : std::string();
+  };
+  ASSERT_TRUE(Shown("SettingsButton"));
+  Tap("SettingsButton");
+  ASSERT_TRUE(Shown("SettingsCard"));
+  EXPECT_EQ(label("MusicToggle"), "Music: On");
+  const double before = world.clock.Time();
+  Run(1.0);
+  EXPECT_EQ(world.clock.Time(), before) << "the game waits under the panel";
+  Tap("MusicToggle");
+  Tap("HapticsToggle");
+  EXPECT_EQ(label("MusicToggle"), "Music: Off");
+  EXPECT_EQ(label("SoundToggle"), "Sound: On");
+  EXPECT_EQ(SettingsStore().GetInt(SaveKeys::MUSIC_ON, -1), 0);
+  EXPECT_EQ(SettingsStore().GetInt(SaveKeys::HAPTICS_ON, -1), 0);
+  EXPECT_FALSE(eng::Audio::Shared().musicOn());
+  EXPECT_TRUE(eng::Audio::Shared().effectsOn());
+  EXPECT_FALSE(HapticActiveManager::Enabled());
+  Tap("SettingsClose");
+  EXPECT_FALSE(Shown("SettingsCard"));
+  Run(1.0);
+  EXPECT_GT(world.clock.Time(), before + 0.9);
+  // Kept: a fresh start reads them back.
+  Stores::Close();
+  Stores::Open(dir);
+  eng::Audio::Shared().SetMusicOn(true);
+  GameSettings::Apply();
+  EXPECT_FALSE(eng::Audio::Shared().musicOn());
+  GameSettings::Set(GameSettings::Switch::Music, true);
+  GameSettings::Set(GameSettings::Switch::Haptics, true);
+  EXPECT_TRUE(eng::Audio::Shared().musicOn());
 }
 
 }  // namespace

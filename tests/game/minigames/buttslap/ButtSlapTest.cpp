@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <ostream>
 #include <set>
 #include <string>
 #include <utility>
@@ -17,8 +18,7 @@ namespace mischief::buttslap::testing {
 namespace {
 
 constexpr double FRAME = 1.0 / 60.0;
-constexpr double PLAYING_AT =
-    ButtSlapGameManager::OPENING_WAIT + ButtSlapGameManager::PLAY_AFTER_WALK_START;
+constexpr double PLAYING_AT = 0.1 + 1.0;
 
 int ShownCount(const std::vector<eng::Ref<eng::Animator>>& variants) {
   int n = 0;
@@ -35,6 +35,10 @@ struct VariantCase {
   int target, player;
   int shownTarget, shownPlayer;  // the variants that must be the visible ones
 };
+// Test output names the case, not its bytes.
+void PrintTo(const VariantCase& c, std::ostream* os) {
+  *os << "target " << c.target << ", player " << c.player;
+}
 
 class ButtSlapVariants : public ButtSlapFixture,
                          public ::testing::WithParamInterface<VariantCase> {};
@@ -104,9 +108,11 @@ TEST_F(ButtSlapGame, OpeningWalksUpThenPlaysWithTheGaugeSwinging) {
   EXPECT_NEAR(g.timer->progress, std::sin(g.timer->time), 1e-5f);
 
   // The walk-up ends 2 s after it began, this far behind the victim.
-  RunUntil(ButtSlapGameManager::OPENING_WAIT + ButtSlapGameManager::WALK_UP_DURATION + FRAME);
-  EXPECT_NEAR(g.playerRoot->position().x,
-              g.victimRoot->position().x - ButtSlapGameManager::BEHIND_VICTIM, 1e-3f);
+  RunUntil(0.1 + 1.8);
+  EXPECT_GT(std::abs(g.playerRoot->position().x - (g.victimRoot->position().x - 0.68f)), 2e-3f)
+      << "the walk-up ended early";
+  RunUntil(0.1 + 2.0 + FRAME);
+  EXPECT_NEAR(g.playerRoot->position().x, g.victimRoot->position().x - 0.68f, 1e-3f);
   EXPECT_EQ(g.gameState(), GameState::Playing);  // nothing happens without a tap
 }
 
@@ -163,30 +169,40 @@ TEST_F(ButtSlapGame, PressAndReleaseSlapsAndReportsTheClearOnce) {
   EXPECT_TRUE(g.boomEffect->IsPlaying());
   const auto spank = g.playerAnim->GetCurrentStateInfo();
   EXPECT_TRUE(spank.IsName(ButtSlapParams::SPANK));
-  EXPECT_GT(spank.normalizedTime, ButtSlapGameManager::SPANK_HIT_TIME);
+  EXPECT_GT(spank.normalizedTime, 0.8f);
   // The clip reaches 80 % in about 0.64 s; one frame of slack each way.
   EXPECT_NEAR(hit - released, 0.8 * 0.8, 4 * FRAME);
   const float street = g.bgMover->parts[0]->position().x;
   const float runFrom = g.playerRoot->position().x;
 
   Tap();  // taps during the slap change nothing
-  world.RunFor(ButtSlapGameManager::RUN_OFF_DURATION - 2 * FRAME - 3 * FRAME);
+  // The victim turns angry 0.7 s after the hit, in 0.5 s.
+  const float victimYaw = Yaw(*g.victimRoot);
+  world.RunFor(0.65);
+  EXPECT_NEAR(Yaw(*g.victimRoot), victimYaw, 0.5f);
+  world.RunFor(0.6);
+  EXPECT_NEAR(Yaw(*g.victimRoot), 145.0f, 0.5f);
+  world.RunFor(1.5 - 1.25 - 2 * FRAME - 3 * FRAME);
   EXPECT_EQ(g.gameState(), GameState::PreGameOver);
   world.RunFor(3 * FRAME);
   EXPECT_EQ(g.gameState(), GameState::Win);
-  EXPECT_NEAR(StateAt("Win") - hit, ButtSlapGameManager::RUN_OFF_DURATION, 1.5 * FRAME);
-  EXPECT_NEAR(g.playerRoot->position().x, runFrom + ButtSlapGameManager::RUN_OFF_DISTANCE, 1e-3f);
+  EXPECT_NEAR(StateAt("Win") - hit, 1.5, 1.5 * FRAME);
+  EXPECT_NEAR(g.playerRoot->position().x, runFrom + 2.0f, 1e-3f);
   world.Frame();  // the win sequence's zero wait ends on the next frame
   EXPECT_TRUE(EffectManager::Singleton->_confettis[0]->IsPlaying());
+  // The player turns to cheer in 0.7 s.
+  world.RunFor(0.5);
+  EXPECT_GT(std::abs(Yaw(*g.playerRoot) + 90.0f), 1.0f);
+  world.RunFor(0.25);
+  EXPECT_NEAR(Yaw(*g.playerRoot), -90.0f, 0.5f);
 
-  world.RunFor(1.5);
-  EXPECT_NEAR(TimeOf("clear_shown") - StateAt("Win"), ButtSlapGameManager::CLEAR_REPORT_DELAY,
-              1.5 * FRAME);
+  world.RunFor(1.5 - 0.75);
+  EXPECT_NEAR(TimeOf("clear_shown") - StateAt("Win"), 1.0, 1.5 * FRAME);
   EXPECT_EQ(Count("clear_shown"), 1);
   EXPECT_EQ(g.timer->progress, frozen);  // the needle stayed where the tap left it
   EXPECT_EQ(g.bgMover->parts[0]->position().x, street);
-  EXPECT_NEAR(Yaw(*g.victimRoot), ButtSlapGameManager::VICTIM_ANGRY_YAW, 0.5f);
-  EXPECT_NEAR(Yaw(*g.playerRoot), ButtSlapGameManager::PLAYER_CHEER_YAW, 0.5f);
+  EXPECT_NEAR(Yaw(*g.victimRoot), 145.0f, 0.5f);
+  EXPECT_NEAR(Yaw(*g.playerRoot), -90.0f, 0.5f);
   EXPECT_TRUE(g.playerAnim->GetCurrentStateInfo().IsName(ButtSlapParams::WIN));
   EXPECT_TRUE(g.rivalAnim->GetCurrentStateInfo().IsName("AngryHold"));  // "Angry" was fired
 }
@@ -220,8 +236,7 @@ TEST_F(ButtSlapGame, WinGameWaitsItsDelayBeforeTheConfettiAndTheReport) {
   world.RunFor(0.2);
   EXPECT_TRUE(EffectManager::Singleton->_confettis[0]->IsPlaying());
   world.RunFor(1.2);
-  EXPECT_NEAR(TimeOf("clear_shown") - t0, 0.5 + ButtSlapGameManager::CLEAR_REPORT_DELAY,
-              1.5 * FRAME);
+  EXPECT_NEAR(TimeOf("clear_shown") - t0, 0.5 + 1.0, 1.5 * FRAME);
 }
 
 TEST_F(ButtSlapGame, TheBotWinsLevelAfterLevelThroughPointerInputAlone) {

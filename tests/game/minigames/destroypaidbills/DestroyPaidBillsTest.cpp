@@ -25,6 +25,7 @@ TEST(BillsLayout, LayoutsTheShredderCannotPlayAreRefused) {
   };
   const char* one = R"({"paperQuantity": 4, "distanceEachPaper": 0.1, "looks": [0]})";
   const std::string two = std::string("{\"stacks\": [") + one + ", " + one + "]}";
+  const std::string deep = "{\"stacks\": " + std::string(5000, '[') + std::string(5000, ']') + "}";
   const std::vector<Case> cases = {
       {two.c_str(), ""},
       {R"({"stacks": [{"paperQuantity": 4, "distanceEachPaper": 0.1, "looks": [0]}]})", "stacks"},
@@ -40,6 +41,9 @@ TEST(BillsLayout, LayoutsTheShredderCannotPlayAreRefused) {
       {R"({"stacks": [{"paperQuantity": -1, "distanceEachPaper": 0.1, "looks": [0]},
                       {"paperQuantity": 4, "distanceEachPaper": 0.1, "looks": [0]}]})",
        "stacks[0].paperQuantity"},
+      // Outside the limits of any data file: refused before it is read, naming the file.
+      {R"({"stacks": [{"paperQuantity": 1e400}]})", "-"},
+      {deep.c_str(), "-"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.json);
@@ -52,7 +56,7 @@ TEST(BillsLayout, LayoutsTheShredderCannotPlayAreRefused) {
       ADD_FAILURE() << "accepted";
     } catch (const DataError& e) {
       EXPECT_EQ(e.file, "l.json");
-      EXPECT_EQ(e.field, c.field) << e.what();
+      EXPECT_EQ(e.field, std::string(c.field) == "-" ? "" : c.field) << e.what();
     }
   }
 }

@@ -1,9 +1,11 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <ostream>
 #include <string>
 
 #include "DigHoleFixture.h"
+#include "engine/physics/Rigidbody.h"
 #include "game/minigames/dighole/DigHoleItems.h"
 #include "game/services/RewardIntegrator.h"
 
@@ -130,18 +132,29 @@ TEST_F(DigHolePut, CopiesLeftAboveTheGroundAreClearedWhenBuryingStarts) {
   // One drop is lifted out and parked on the lawn, as if it had missed the hole.
   eng::Transform& missed = *g.releasedItems[0];
   missed.SetPosition(eng::Vec3(3.0f, 0.3f, 3.0f));
+  // Another rests just above the line that counts as fallen in (y -0.15): cleared too.
+  eng::Transform& shallow = *g.releasedItems[1];
+  shallow.SetPosition(eng::Vec3(shallow.position().x, -0.1f, shallow.position().z));
+  if (auto* rb = shallow.gameObject().GetComponent<eng::Rigidbody>()) rb->SetKinematic(true);
+  eng::Transform& deep = *g.releasedItems[2];
+  deep.SetPosition(eng::Vec3(deep.position().x, -0.2f, deep.position().z));
+  if (auto* rb = deep.gameObject().GetComponent<eng::Rigidbody>()) rb->SetKinematic(true);
   ASSERT_TRUE(Ui().nextBtn->gameObject().activeSelf());
   TapUi(Ui().nextBtn->gameObject());
   Frame();
   EXPECT_EQ(g.numberOfPutItem, 3);  // it still counted toward Next
-  EXPECT_EQ(g.releasedItems.size(), 2u);
-  EXPECT_EQ(g.dragger->transform().children().size(), 2u);
+  EXPECT_EQ(g.releasedItems.size(), 1u);
+  EXPECT_EQ(g.dragger->transform().children().size(), 1u);
 }
 
 struct RewardCase {
   bool rewardOn;
   bool lastIsFree;
 };
+// Test output names the case, not its bytes.
+void PrintTo(const RewardCase& c, std::ostream* os) {
+  *os << "MinigameReward " << (c.rewardOn ? "on" : "off");
+}
 class DigHoleRewardFlag : public DigHolePut, public ::testing::WithParamInterface<RewardCase> {};
 
 // Only the last item can cost a video, and only while MinigameReward is on.

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <ostream>
 #include <set>
 #include <string>
 
@@ -29,6 +30,10 @@ struct VictimCase {
   int target;
   int shown;  // the victim that must be the visible one
 };
+// Test output names the case, not its bytes.
+void PrintTo(const VictimCase& c, std::ostream* os) {
+  *os << "target " << c.target;
+}
 class DigHoleVictims : public DigHoleFixture, public ::testing::WithParamInterface<VictimCase> {};
 
 TEST_P(DigHoleVictims, ExactlyTheChosenVictimIsShown) {
@@ -119,11 +124,10 @@ TEST_F(DigHoleGame, DigPhaseEndsOnTheFirstTouchAfterMoreThan15CellsAnd40Attempts
   ASSERT_EQ(g.gamephase, Phase::Put);
   EXPECT_LT(g.currentPhaseTime, 0.1f);  // restarted for the put phase
   // It ended on the touch that made both counts pass, not the one before and not by the timer.
-  EXPECT_GT(static_cast<int>(g.digPositions.size()), DigHoleGameManager::CELLS_TO_DIG);
-  EXPECT_GT(g.digAttempt, DigHoleGameManager::ATTEMPTS_TO_DIG);
-  EXPECT_TRUE(cellsBefore <= DigHoleGameManager::CELLS_TO_DIG ||
-              attemptsBefore <= DigHoleGameManager::ATTEMPTS_TO_DIG);
-  EXPECT_LT(Since() - (StateAt("Playing") - created), DigHoleGameManager::DIG_PHASE_SECONDS);
+  EXPECT_GT(static_cast<int>(g.digPositions.size()), 15);
+  EXPECT_GT(g.digAttempt, 40);
+  EXPECT_TRUE(cellsBefore <= 15 || attemptsBefore <= 40);
+  EXPECT_LT(Since() - (StateAt("Playing") - created), 5.0);
   EXPECT_EQ(g.gameState(), GameState::Transition);
   EXPECT_TRUE(Ui().buttonRoot->activeSelf());
   EXPECT_FALSE(g.markerRing->activeSelf());
@@ -152,17 +156,17 @@ TEST_F(DigHoleGame, RubbingOnlyTheOuterRingEndsDiggingOnlyByTheTimer) {
   }
   EXPECT_EQ(g.gamephase, Phase::Dig);
   EXPECT_TRUE(g.digPositions.empty());
-  EXPECT_GT(g.digAttempt, DigHoleGameManager::ATTEMPTS_TO_DIG * 5 / 2);
+  EXPECT_GT(g.digAttempt, 100);
   // A dirt burst per cooldown at most: about 4.9 s / 0.2 s of them.
   EXPECT_NEAR(bursts, 4.9 / g.digCooldown, 2.0);
   ASSERT_FALSE(g.digPosition->children().empty());
   const eng::Transform* burst = g.digPosition->children().back();
-  EXPECT_NEAR(burst->position().y, g.HoleCentre().y - DigHoleGameManager::BURST_DROP, 1e-4f);
+  EXPECT_NEAR(burst->position().y, g.HoleCentre().y - 0.3f, 1e-4f);
   // Past 5 s without a touch nothing happens: the test runs on dig touches only.
   Lift();
   RunFor(0.6);
   EXPECT_EQ(g.gamephase, Phase::Dig);
-  EXPECT_GT(g.currentPhaseTime, DigHoleGameManager::DIG_PHASE_SECONDS);
+  EXPECT_GT(g.currentPhaseTime, 5.0);
   TouchAt(eng::Vec3(ring, 0, 0));
   Frame();
   EXPECT_EQ(g.gamephase, Phase::Put);
@@ -209,6 +213,21 @@ TEST_F(DigHoleGame, RingTouchesPaintWithHalfTheBrushOfANewCell) {
 
 // Cells are a quarter unit wide, truncated toward zero, so the ones either side of an axis
 // share index 0; only touches inside the hole dig a cell, each cell once.
+// The dig phase needs more than 15 cells and more than 40 touches: 16 cells in 16 touches are not
+// enough, and neither are 40 touches; the 41st ends it.
+TEST_F(DigHoleGame, BothCountsMustPassToEndTheDigPhase) {
+  StartWith();
+  RunToDig();
+  DigHoleGameManager& g = Game();
+  g.digRadius = 10.0f;  // room for sixteen cells
+  for (int i = 0; i < 16; ++i) g.DigAtPos(0.3f * static_cast<float>(i), 0.0f, true);
+  EXPECT_EQ(g.digPositions.size(), 16u);
+  while (g.digAttempt < 40) g.DigAtPos(0.0f, 0.0f, true);
+  EXPECT_EQ(g.gamephase, Phase::Dig);
+  g.DigAtPos(0.0f, 0.0f, true);
+  EXPECT_EQ(g.gamephase, Phase::Put);
+}
+
 TEST_F(DigHoleGame, DigAtPosCellsAndCounts) {
   StartWith();
   RunToDig();
@@ -248,7 +267,7 @@ TEST_F(DigHoleGame, DefaultRadiusLeavesOnlyTheTimer) {
   }
   EXPECT_EQ(g.gamephase, Phase::Put);
   EXPECT_EQ(g.digPositions, (std::vector<std::pair<int, int>>{{0, 0}}));
-  EXPECT_NEAR(world.clock.Time() - start, DigHoleGameManager::DIG_PHASE_SECONDS, 3 * FRAME);
+  EXPECT_NEAR(world.clock.Time() - start, 5.0, 3 * FRAME);
 }
 
 TEST_F(DigHoleGame, TheBotDigsPutsBuriesAndWins) {
@@ -291,7 +310,7 @@ TEST_F(DigHoleGame, BuryingCoversTheHoleAndThePrankWinsAfterTheDelays) {
   EXPECT_FALSE(g.buryAnimator->gameObject().activeSelf());
   // The leaves come 1 s after Next, the end scene 2 s after that, the prank 0.5 s later.
   while (!g.buryAnimator->gameObject().activeSelf() && world.clock.Time() < next + 5) Frame();
-  EXPECT_NEAR(world.clock.Time() - next, DigHoleGameManager::BURY_START_WAIT, 3 * FRAME);
+  EXPECT_NEAR(world.clock.Time() - next, 1.0, 3 * FRAME);
   while (g.digPosition->gameObject().activeSelf() && world.clock.Time() < next + 6) Frame();
   EXPECT_NEAR(world.clock.Time() - next, 3.0, 3 * FRAME);
   EXPECT_FALSE(Ui().buttonRoot->activeSelf());
@@ -308,8 +327,7 @@ TEST_F(DigHoleGame, BuryingCoversTheHoleAndThePrankWinsAfterTheDelays) {
   EXPECT_GT(freed, 50);
   const double won = world.clock.Time();
   while (Count("clear_shown") == 0 && world.clock.Time() < won + 5) Frame();
-  EXPECT_NEAR(TimeOf("clear_shown") - won, g.winDelay + DigHoleGameManager::CLEAR_REPORT_DELAY,
-              3 * FRAME);
+  EXPECT_NEAR(TimeOf("clear_shown") - won, g.winDelay + 1.0, 3 * FRAME);
 }
 
 TEST_F(DigHoleGame, WinningTwiceReportsTheClearOnce) {
@@ -320,8 +338,7 @@ TEST_F(DigHoleGame, WinningTwiceReportsTheClearOnce) {
   Game().WinGame(0.0f);
   RunFor(3.0);
   EXPECT_EQ(Count("clear_shown"), 1);
-  EXPECT_NEAR(TimeOf("clear_shown") - StateAt("Win"), 0.5 + DigHoleGameManager::CLEAR_REPORT_DELAY,
-              3 * FRAME);
+  EXPECT_NEAR(TimeOf("clear_shown") - StateAt("Win"), 0.5 + 1.0, 3 * FRAME);
 }
 
 // A body reached through several colliders of its own and as their parent is pushed once.
@@ -351,7 +368,9 @@ TEST_F(DigHoleGame, TheBlastPushesEachBodyOnce) {
   EXPECT_FALSE(multi.isKinematic());
   RunFor(0.05);
   const float a = glm::length(single.velocity()), b = glm::length(multi.velocity());
-  EXPECT_GT(a, 1.0f);
+  // Force 10 from 0.8 below the hole centre, lifted by 0.2, fading to nothing 3 away: the body
+  // 1.7 from that point (mass 1) takes 10 x (1 - 1.7 / 3).
+  EXPECT_NEAR(a, 10.0f * (1.0f - 1.7f / 3.0f) / single.mass(), 0.05f);
   EXPECT_NEAR(b, a, 0.05f * a);
 }
 

@@ -1,7 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
+#include <ostream>
 #include <string>
+#include <vector>
 
 #include "ExitRoomFixture.h"
 #include "engine/physics/BoxCollider.h"
@@ -55,7 +58,8 @@ TEST_F(ExitRoom, FollowersKeepTheirSpacingOnTheTrail) {
   const auto& q = Player().AnimalQueue();
   for (size_t i = 1; i < q.size(); ++i) {
     const float d = glm::length(q[i - 1]->transform().position() - q[i]->transform().position());
-    const float want = std::sqrt(Player().GetInterval(q[i]->Size()));
+    // The squared gap is the interval: half the animal's size plus 0.005.
+    const float want = std::sqrt(q[i]->Size() * 0.5f + 0.005f);
     EXPECT_NEAR(d, want, 0.03f) << i;
     EXPECT_LT(q[i]->transform().position().z, q[i - 1]->transform().position().z);
   }
@@ -67,47 +71,95 @@ TEST_F(ExitRoom, AFingerAlreadyDownWhenTheStageBeginsSteersNothing) {
   EXPECT_NEAR(glm::length(Head().rigidbody->velocity()), 0.0f, 1e-5f);
 }
 
-// The sight: a hunter at (0, 0.6) facing -z with the default 90 degree fan and range 1.
+// The sight: a hunter at (0, 0.6) facing -z with range 1. Its rays reach a quarter of its sight
+// angle each way (22 degrees of the default 90, 15 of 60); the rest of the drawn sight catches
+// nothing.
 struct SightCase {
-  const char* what;
+  const char* name;
+  int sightAngle;
   float angle, distance;  // of the animal from the hunter's facing direction
   bool wall;              // a wall between
   bool caught;
 };
+// Test output names the case, not its bytes.
+void PrintTo(const SightCase& c, std::ostream* os) {
+  *os << c.name;
+}
 
 class HunterSight : public ExitRoomFixture, public ::testing::WithParamInterface<SightCase> {};
 
-TEST_P(HunterSight, SeesWithinItsFanAndRangeButNotThroughWalls) {
+TEST_P(HunterSight, CatchesWithinItsRaysAndRangeButNotThroughWalls) {
   const SightCase c = GetParam();
   const float rad = glm::radians(c.angle);
   const float x = c.distance * std::sin(rad), z = 0.6f - c.distance * std::cos(rad);
-  std::string extra = R"("hunters": [{"at": [0, 0.6], "yaw": 180}])";
+  std::string extra = R"("hunters": [{"at": [0, 0.6], "yaw": 180, "sightAngle": )" +
+                      std::to_string(c.sightAngle) + "}]";
   if (c.wall)
     extra += R"(, "walls": [[)" + std::to_string(x * 0.5f) + ", " +
              std::to_string((0.6f + z) * 0.5f) + ", 0.3, 0.1]]";
   StartRoom(Room(R"("Dog")", extra, "[" + std::to_string(x) + ", " + std::to_string(z) + "]"));
   world.RunFor(0.3);
-  EXPECT_EQ(Count("exit_room_caught"), c.caught ? 1 : 0) << c.what;
+  EXPECT_EQ(Count("exit_room_caught"), c.caught ? 1 : 0);
 }
 
-INSTANTIATE_TEST_SUITE_P(Cases, HunterSight,
-                         ::testing::Values(SightCase{"straight ahead", 0, 0.6f, false, true},
-                                           SightCase{"inside the drawn fan", 38, 0.7f, false, true},
-                                           SightCase{"outside the fan", 62, 0.6f, false, false},
-                                           SightCase{"out of range", 0, 1.3f, false, false},
-                                           SightCase{"behind a wall", 0, 0.8f, true, false},
-                                           SightCase{"behind the hunter", 180, 0.5f, false,
-                                                     false}));
+INSTANTIATE_TEST_SUITE_P(
+    Cases, HunterSight,
+    ::testing::Values(SightCase{"StraightAhead", 90, 0, 0.6f, false, true},
+                      SightCase{"WithinTheRays", 90, 17, 0.6f, false, true},
+                      SightCase{"InTheDrawnSightBeyondTheRays", 90, 38, 0.7f, false, false},
+                      SightCase{"Sixty_WithinTheRays", 60, 10, 0.6f, false, true},
+                      SightCase{"Sixty_InTheDrawnSightBeyondTheRays", 60, 26, 0.7f, false, false},
+                      SightCase{"Sixty_At35Degrees", 60, 35, 0.6f, false, false},
+                      SightCase{"OutsideTheSight", 90, 62, 0.6f, false, false},
+                      SightCase{"OutOfRange", 90, 0, 1.3f, false, false},
+                      SightCase{"BehindAWall", 90, 0, 0.8f, true, false},
+                      SightCase{"BehindTheHunter", 90, 180, 0.5f, false, false}),
+    [](const ::testing::TestParamInfo<SightCase>& p) { return std::string(p.param.name); });
 
-TEST(HunterRays, FanOutInTurnToHalfTheSightEachWay) {
+TEST(HunterRays, OneRayPerTwoDegreesOfSightAlternatingOutToAQuarterEachWay) {
   const std::vector<int> r = Hunter::RayOffsets(90);
-  ASSERT_EQ(r.size(), 92u);
-  EXPECT_EQ(r[0], 0);
-  EXPECT_EQ(r[1], 0);
-  EXPECT_EQ(r[2], 1);
-  EXPECT_EQ(r[3], -1);
-  EXPECT_EQ(*std::max_element(r.begin(), r.end()), 45);
-  EXPECT_EQ(*std::min_element(r.begin(), r.end()), -45);
+  ASSERT_EQ(r.size(), 46u);
+  EXPECT_EQ(std::vector<int>(r.begin(), r.begin() + 6), (std::vector<int>{0, 0, 1, -1, 2, -2}));
+  EXPECT_EQ(*std::max_element(r.begin(), r.end()), 22);
+  EXPECT_EQ(*std::min_element(r.begin(), r.end()), -22);
+  int lo = 0, hi = 0;
+  Hunter::CatchBand(60, lo, hi);
+  EXPECT_EQ(lo, -14);
+  EXPECT_EQ(hi, 15);
+  EXPECT_EQ(Hunter::RayOffsets(60).size(), 31u);
+  EXPECT_EQ(Hunter::RayOffsets(1), (std::vector<int>{0}));
+}
+
+// The drawn sight shows the catching band apart from the rest of the sight angle: the band
+// spans the rays, the paler rest lies outside it on both sides out to half the sight angle.
+TEST_F(ExitRoom, TheDrawnSightShowsTheCatchingBandApart) {
+  StartRoom(Room(R"("Dog")", R"("hunters": [{"at": [0.6, 1.2], "yaw": 180, "sightAngle": 90}])"));
+  world.RunFor(0.1);
+  const Hunter& h = *Game()._hunters[0];
+  auto spread = [](const eng::Mesh& m, float& lo, float& hi) {
+    lo = 1e9f;
+    hi = -1e9f;
+    for (const eng::Vec3& p : m.positions) {
+      if (glm::length(p) < 1e-4f) continue;  // a fan's centre
+      const float a = glm::degrees(std::atan2(p.x, p.y));
+      lo = std::min(lo, a);
+      hi = std::max(hi, a);
+    }
+  };
+  ASSERT_TRUE(h._catchFan && h._catchFan->mesh && h._sightFan && h._sightFan->mesh);
+  float lo, hi;
+  spread(*h._catchFan->mesh, lo, hi);
+  EXPECT_NEAR(lo, -22.0f, 0.01f);
+  EXPECT_NEAR(hi, 22.0f, 0.01f);
+  spread(*h._sightFan->mesh, lo, hi);
+  EXPECT_NEAR(lo, -45.0f, 0.01f);
+  EXPECT_NEAR(hi, 45.0f, 0.01f);
+  for (const eng::Vec3& p : h._sightFan->mesh->positions) {
+    if (glm::length(p) > 1e-4f) {
+      EXPECT_GE(std::abs(glm::degrees(std::atan2(p.x, p.y))), 22.0f - 0.01f);
+    }
+  }
+  EXPECT_GT(h._catchFan->material().color().a, h._sightFan->material().color().a);
 }
 
 TEST_F(ExitRoom, AWalkToStepTurnsWithinAFifthOfASecondThenCoversItsDistance) {
@@ -147,6 +199,7 @@ TEST_F(ExitRoom, ACatchLosesTheStageOnceEvenWithAnimalsLeft) {
   world.RunFor(1.0);
   EXPECT_EQ(Count("exit_room_caught"), 1);
   EXPECT_EQ(Count("fail_shown"), 1);
+  EXPECT_NEAR(TimeOf("fail_shown") - StateAt("GameOver"), 0.5, 1.5 / 60);
   EXPECT_EQ(Count("clear_shown"), 0);
 }
 
@@ -161,6 +214,7 @@ TEST_F(ExitRoom, TheExitWinsOnceAndNothingCountsAfterIt) {
   EXPECT_TRUE(Game()._goal->isAlreadyGoaled);
   world.RunFor(6.0);
   EXPECT_EQ(Count("clear_shown"), 1);
+  EXPECT_NEAR(TimeOf("clear_shown") - StateAt("Win"), 0.5, 1.5 / 60);
   EXPECT_EQ(Count("exit_room_caught"), 0);
   EXPECT_EQ(Count("fail_shown"), 0);
 }
@@ -205,6 +259,10 @@ TEST_F(ExitRoom, TheKeyOpensItsOwnDoorOnly) {
   DriveTo({0.0f, 0.3f}, 3.0);
   EXPECT_TRUE(near.IsOpen);
   EXPECT_FALSE(near._col->enabled());
+  // The panel sinks evenly, 0.5 in 1 s.
+  const float sinking = near._doorBody->localPosition().y;
+  world.RunFor(0.3);
+  EXPECT_NEAR(near._doorBody->localPosition().y - sinking, -0.15f, 0.02f);
   world.RunFor(1.2);
   EXPECT_NEAR(near._doorBody->localPosition().y, panelY - 0.5f, 1e-3f);
   EXPECT_GT(HeadAt().z, 0.1f);  // through
@@ -347,7 +405,16 @@ TEST_F(ExitRoom, AnOpenedCageSendsItsAnimalToTheTailOnce) {
   Animal& pig = *cage.CapturedAnimal();
   EXPECT_EQ(pig.place, AnimalPlace::Caged);
   EXPECT_FALSE(pig._collider->enabled());
+  double openedAt = -1;
+  cage.OnOpen.Subscribe([&](Animal*) { openedAt = world.clock.Time(); });
   EXPECT_TRUE(DriveTo({0.0f, -0.65f}, 3.0));
+  // The freed animal hops to the tail for 0.6 s.
+  ASSERT_GE(openedAt, 0.0);
+  RunUntil([&] { return world.clock.Time() >= openedAt + 0.3; });
+  for (auto& r : cage._renderers) EXPECT_TRUE(r->gameObject().activeSelf());
+  RunUntil([&] { return world.clock.Time() >= openedAt + 0.45; });
+  EXPECT_NE(pig.place, AnimalPlace::InLine);
+  for (auto& r : cage._renderers) EXPECT_FALSE(r->gameObject().activeSelf());  // gone after 0.4 s
   // The shrinking pickup came first on the way.
   EXPECT_TRUE(Player().isSmall);
   EXPECT_FLOAT_EQ(Player().sizeRate, 0.6f);

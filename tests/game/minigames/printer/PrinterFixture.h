@@ -35,7 +35,7 @@ class PrinterFixture : public mischief::testing::KindFixture<PrinterStageManager
   void StartPlaying() {
     ASSERT_TRUE(RunUntil([this] { return Game().IsPlaying(); }, 5.0));
     // The loose cartridges finish growing in.
-    world.RunFor(PrinterGameManager::POP_DELAY + PrinterGameManager::POP_SECONDS + 0.05);
+    world.RunFor(0.3 + 0.5 + 0.05);
   }
 
   eng::Vec2 ScreenOf(const eng::Vec3& p) { return mischief::ScreenOf(*Game().mainCam, p); }

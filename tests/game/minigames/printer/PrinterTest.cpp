@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <ostream>
 #include <set>
 #include <string>
 
@@ -15,8 +16,7 @@ namespace mischief::printer::testing {
 namespace {
 
 constexpr double FRAME = 1.0 / 60.0;
-constexpr double PLAYING_AT =
-    PrinterGameManager::OPENING_WAIT + PrinterGameManager::PLAY_AFTER_HAND;
+constexpr double PLAYING_AT = 1.0 + 2.0;
 
 bool Near(const eng::Vec3& a, const eng::Vec3& b, float tol = 1e-3f) {
   return glm::length(a - b) < tol;
@@ -33,7 +33,7 @@ TEST_F(PrinterGame, SetsUpColoursTraysAndSpotsThenOpensIntoPlay) {
   EXPECT_FALSE(g.inkDragger->enabled());
   EXPECT_FALSE(g.tubeDragger->enabled());
   EXPECT_FALSE(g.PrinterAnim->enabled());
-  EXPECT_NEAR(g.inkTubeContainer->position().y, PrinterGameManager::RACK_HIDDEN_Y, 1e-5f);
+  EXPECT_NEAR(g.inkTubeContainer->position().y, 5.0f, 1e-5f);
 
   // Each pair shares one colour between lid and tube, every pair a different one, and each
   // tube's right cartridge is its pair's.
@@ -76,14 +76,13 @@ TEST_F(PrinterGame, SetsUpColoursTraysAndSpotsThenOpensIntoPlay) {
   const eng::Vec3 cam0 = g.mainCam->transform().position();
   const eng::Vec3 forward = g.mainCam->transform().forward();
   float closest = 99.0f;
-  while (Since() < PrinterGameManager::OPENING_WAIT + PrinterGameManager::HAND_MOVE_SECONDS) {
+  while (Since() < 1.0 + 0.5) {
     world.Frame();
     closest = std::min(closest, glm::length(g._hand->position() - PrinterGameManager::HAND_TAP));
   }
   EXPECT_LT(closest, 1e-3f);
   EXPECT_FALSE(g.PrinterAnim->enabled());
-  RunUntil(PrinterGameManager::OPENING_WAIT + 2 * PrinterGameManager::HAND_MOVE_SECONDS +
-           2 * FRAME);
+  RunUntil(1.0 + 2 * 0.5 + 2 * FRAME);
   EXPECT_TRUE(g.PrinterAnim->enabled());
   RunUntil(PLAYING_AT - 2 * FRAME);
   EXPECT_EQ(g.gameState(), GameState::Prepare);
@@ -92,9 +91,12 @@ TEST_F(PrinterGame, SetsUpColoursTraysAndSpotsThenOpensIntoPlay) {
   EXPECT_EQ(g.gamePhase, GamePhase::PlaceInk);
   EXPECT_TRUE(g.inkDragger->enabled());
   EXPECT_TRUE(g.tubeDragger->enabled());
+  // The camera closes in by 2 in 0.3 s.
+  RunUntil(PLAYING_AT + 0.2);
+  EXPECT_FALSE(Near(g.mainCam->transform().position(), cam0 + forward * 2.0f));
+  RunUntil(PLAYING_AT + 0.3 + 2 * FRAME);
+  EXPECT_TRUE(Near(g.mainCam->transform().position(), cam0 + forward * 2.0f));
   RunUntil(PLAYING_AT + 0.85);
-  EXPECT_TRUE(
-      Near(g.mainCam->transform().position(), cam0 + forward * PrinterGameManager::CAMERA_ZOOM));
   for (InkCartridge* c : Loose()) EXPECT_TRUE(Near(c->transform().localScale(), eng::Vec3(1)));
 }
 
@@ -189,8 +191,8 @@ TEST_F(PrinterGame, TheLastTrayEndsThePlacePhaseWhenItsSnapEnds) {
   // The rack drops in half a second and each end takes its landed place as home.
   const double dropAt = world.clock.Time();
   ASSERT_TRUE(RunUntil([&] { return g.RackLanded(); }, 2.0));
-  EXPECT_NEAR(world.clock.Time() - dropAt, PrinterGameManager::RACK_MOVE_SECONDS, 3 * FRAME);
-  EXPECT_NEAR(g.inkTubeContainer->position().y, PrinterGameManager::RACK_LANDED_Y, 1e-4f);
+  EXPECT_NEAR(world.clock.Time() - dropAt, 0.5, 3 * FRAME);
+  EXPECT_NEAR(g.inkTubeContainer->position().y, 0.0f, 1e-4f);
   for (const InkTubePair& p : g.listInkTubePair) {
     EXPECT_TRUE(p.inkTube->dragger->isPrepared);
     EXPECT_TRUE(Near(p.inkTube->dragger->originPos, p.inkTube->dragger->transform().position()));
@@ -230,15 +232,18 @@ TEST_F(PrinterGame, AllTubesOnTheirOwnColoursPrintAndClear) {
   EXPECT_TRUE(last.IsInkShown());
   EXPECT_EQ(last.liquid->GetColor(), g.listInkTubePair.back().inkTube->inkColor);
   EXPECT_EQ(last.liquid->GetTopColor(), InkTopColor(g.listInkTubePair.back().inkTube->inkColor));
-  world.RunFor(InkCartridge::FILL_DELAY + 0.52);
+  world.RunFor(0.7 + 0.52);
   EXPECT_FLOAT_EQ(last.FillProgress(), 1.0f);
 
   // The rack leaves 2 s after the win; the photo prints at 2.5 s; the clear report comes
   // 5.2 s after the win.
-  RunUntil([&] { return world.clock.Time() >= won + PrinterGameManager::PRINT_WAIT + 0.1; });
+  RunUntil([&] { return world.clock.Time() >= won + 1.9; });
+  EXPECT_NEAR(g.inkTubeContainer->position().y, 0.0f, 1e-4f);  // still down
+  RunUntil([&] { return world.clock.Time() >= won + 2.5 + 0.1; });
+  EXPECT_NEAR(g.inkTubeContainer->position().y, 10.0f, 1e-3f);
   EXPECT_TRUE(g.PrinterAnim->GetCurrentStateInfo().IsName("Print") ||
               g.PrinterAnim->GetNextStateInfo().IsName("Print"));
-  EXPECT_GT(g.inkTubeContainer->position().y, PrinterGameManager::RACK_LANDED_Y + 1.0f);
+  EXPECT_GT(g.inkTubeContainer->position().y, 0.0f + 1.0f);
   ASSERT_TRUE(RunUntil([this] { return TimeOf("clear_shown") > 0; }, 8.0));
   EXPECT_NEAR(TimeOf("clear_shown") - won, 2.5 + 1.0 + 0.7 + 1.0, 3 * FRAME);
   EXPECT_TRUE(Near(g.mainCam->transform().position(), PrinterGameManager::WIN_CAMERA_POSITION));
@@ -276,8 +281,7 @@ TEST_P(PrinterWrongTube, LosesWithTheReportOnePointOneSecondsLater) {
   EXPECT_EQ(wrong.liquid->GetColor(), tube.inkColor);
 
   ASSERT_TRUE(RunUntil([this] { return TimeOf("fail_shown") > 0; }, 3.0));
-  EXPECT_NEAR(TimeOf("fail_shown") - lost,
-              PrinterGameManager::LOSE_DELAY + PrinterGameManager::FAILURE_REPORT_DELAY, 2 * FRAME);
+  EXPECT_NEAR(TimeOf("fail_shown") - lost, 1.0 + 0.1, 2 * FRAME);
   EXPECT_EQ(Count("clear_shown"), 0);
 }
 
@@ -337,6 +341,10 @@ struct BadLayout {
   PrinterLayout layout;
   const char* complaint;  // part of the log line
 };
+// Test output names the case, not its bytes.
+void PrintTo(const BadLayout& c, std::ostream* os) {
+  *os << c.name;
+}
 
 class PrinterBadTemplate : public PrinterFixture,
                            public ::testing::WithParamInterface<BadLayout> {};

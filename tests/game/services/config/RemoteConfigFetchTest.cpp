@@ -2,6 +2,7 @@
 
 #include <sys/stat.h>
 
+#include <filesystem>
 #include <memory>
 #include <thread>
 
@@ -494,6 +495,35 @@ TEST_F(RemoteConfigFetchTest, AStartWithoutNetworkUsesTheLastGoodDocumentOfTheSa
     EXPECT_EQ(store.InterstitialFirstShow.Value, 1);
     EXPECT_EQ(log.CountContaining("is damaged"), 1);
   }
+}
+
+// The kept copy is compact and bounded: a wide document nested near the limit used to be written
+// indented, thousands of times its own size, and read back whole at the next offline start.
+TEST_F(RemoteConfigFetchTest, TheLastGoodCopyIsCompactAndNeverReadPastItsLimit) {
+  std::string wide;
+  for (int i = 0; i < 20000; ++i) wide += "1,";
+  wide.pop_back();
+  LocalServer server;
+  server.body = R"({"InterstitialFirstShow": 7, "Pad": )" + std::string(60, '[') + wide +
+                std::string(60, ']') + "}";
+  {
+    eng::World w;
+    auto& first = MakeStore(server.Url());
+    ASSERT_GT(StepUntil([&] { return first.IsAlreadyFetched(); }), 0);
+  }
+  const auto size = std::filesystem::file_size(dir.File("last-good.json"));
+  EXPECT_LT(size, server.body.size() + 200);
+
+  server.status = 503;
+  dir.Write("last-good.json", R"({"source": ")" + server.Url() +
+                                  R"(", "values": {"InterstitialFirstShow": 8}, "pad": ")" +
+                                  std::string(size_t(2) << 20, 'x') + "\"}");
+  eng::World w;
+  log.lines.clear();
+  auto& store = MakeStore(server.Url());
+  ASSERT_GT(StepUntilFetchEnded(store), 0);
+  EXPECT_EQ(store.InterstitialFirstShow.Value, 1);
+  EXPECT_EQ(log.CountContaining("larger than"), 1);
 }
 
 // A service whose start-up request cannot be issued.

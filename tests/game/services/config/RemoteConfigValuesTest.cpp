@@ -2,12 +2,14 @@
 
 #include <climits>
 #include <cmath>
+#include <filesystem>
 #include <limits>
 #include <string>
 #include <vector>
 
 #include "game/services/RemoteConfigTransport.h"
 #include "game/services/RemoteConfigValues.h"
+#include "tests/game/services/config/ServiceTestSupport.h"
 
 namespace mischief {
 namespace {
@@ -237,6 +239,41 @@ TEST(RemoteConfigValuesTest, RedirectTargets) {
   }
 }
 
+// A file address reads only a file in the home or data directory, or the one the user named on
+// the command line; a link inside an allowed folder does not lead out of it.
+TEST(RemoteConfigValuesTest, FileAddressesReadOnlyTheFilesTheyMay) {
+  testing_support::TempDir dir;
+  std::filesystem::create_directories(dir.File("home"));
+  dir.Write("home/c.json", "{}");
+  dir.Write("named.json", "{}");
+  dir.Write("other.json", "{}");
+  std::filesystem::create_symlink(dir.File("other.json"), dir.File("home/link.json"));
+  TransportOptions restricted;
+  restricted.fileRoots = {dir.File("home")};
+  restricted.namedFiles = {dir.File("named.json")};
+  struct Case {
+    const char* file;
+    const TransportOptions* options;
+    bool read;
+  };
+  const TransportOptions any;
+  const Case cases[] = {
+      {"home/c.json", &restricted, true},         {"named.json", &restricted, true},
+      {"other.json", &restricted, false},         {"home/link.json", &restricted, false},
+      {"home/../other.json", &restricted, false}, {"other.json", &any, true},
+  };
+  for (const Case& c : cases) {
+    auto source = ParseSourceAddress("file://" + dir.File(c.file), nullptr);
+    ASSERT_TRUE(source) << c.file;
+    TransportCancel cancel;
+    const TransportResult r = FetchSource(*source, *c.options, cancel);
+    EXPECT_EQ(r.kind == TransportResult::Kind::Ok, c.read) << c.file << ": " << r.why;
+    if (!c.read) {
+      EXPECT_NE(r.why.find("named on the command line"), std::string::npos) << r.why;
+    }
+  }
+}
+
 TEST(RemoteConfigValuesTest, DocumentsAndRetryAfter) {
   std::string why;
   EXPECT_TRUE(ParseConfigDocument(R"({"a": 1, "b": "x"})", &why));
@@ -244,6 +281,12 @@ TEST(RemoteConfigValuesTest, DocumentsAndRetryAfter) {
     EXPECT_FALSE(ParseConfigDocument(bad, &why)) << bad;
     EXPECT_FALSE(why.empty());
   }
+  // 100,000 levels in 200 KB, under the size cap: refused before anything walks it.
+  const std::string deep = "{\"a\": " + std::string(100000, '[') + std::string(100000, ']') + "}";
+  EXPECT_FALSE(ParseConfigDocument(deep, &why));
+  EXPECT_EQ(why, "the document is unusable: nested deeper than 64 levels");
+  EXPECT_FALSE(ParseConfigDocument(R"({"InterstitialInterval": 1e400})", &why));
+  EXPECT_NE(why.find("a number out of range"), std::string::npos) << why;
   EXPECT_EQ(ParseRetryAfter("120"), 120);
   EXPECT_EQ(ParseRetryAfter("0"), 0);
   for (const char* bad : {"", "-1", "86401", "soon", "1.5", " 5", "99999999999"})

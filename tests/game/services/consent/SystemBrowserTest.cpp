@@ -43,6 +43,38 @@ TEST(SystemBrowserTest, OnlyPlainHttpAndHttpsAddressesAreOpened) {
   EXPECT_FALSE(SystemBrowser::IsOpenable("https://example.com/" + std::string(3000, 'a')));
 }
 
+// The shipped legal pages open from files; nothing else on the disk does.
+TEST(SystemBrowserTest, FileAddressesOpenOnlyTheShippedHtmlPages) {
+  namespace fs = std::filesystem;
+  const fs::path root = fs::temp_directory_path() / "mischief-browser-pages";
+  fs::remove_all(root);
+  fs::create_directories(root / "legal");
+  std::ofstream(root / "legal/terms.html") << "<p>terms</p>";
+  std::ofstream(root / "legal/notes.txt") << "notes";
+  std::ofstream(root / "outside.html") << "<p>not ours</p>";
+  fs::create_symlink(root / "outside.html", root / "legal/link.html");
+  const std::string legal = (root / "legal").string();
+  EXPECT_FALSE(SystemBrowser::IsOpenable("file://" + legal + "/terms.html")) << "none allowed yet";
+  SystemBrowser::AllowLocalPages(legal);
+  const struct {
+    std::string url;
+    bool ok;
+  } cases[] = {
+      {"file://" + legal + "/terms.html", true},
+      {"FILE://" + legal + "/terms.html", true},
+      {"file://" + legal + "/notes.txt", false},
+      {"file://" + legal + "/missing.html", false},
+      {"file://" + legal + "/../outside.html", false},
+      {"file://" + legal + "/link.html", false},  // a link out of the directory
+      {"file://" + legal, false},
+      {"file:///etc/passwd", false},
+      {"file://relative/terms.html", false},
+  };
+  for (const auto& c : cases) EXPECT_EQ(SystemBrowser::IsOpenable(c.url), c.ok) << c.url;
+  SystemBrowser::AllowLocalPages("");
+  fs::remove_all(root);
+}
+
 TEST(SystemBrowserTest, ARefusedAddressNeverReachesTheLauncherAndLeavesOneLine) {
   int launched = 0;
   SystemBrowser::SetLauncher([&](const std::string&) {

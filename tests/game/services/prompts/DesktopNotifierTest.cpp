@@ -1,7 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <fcntl.h>
+#include <stdlib.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
+#include <unistd.h>
 
 #include <fstream>
 #include <sstream>
@@ -37,6 +40,40 @@ TEST(DesktopNotifierTest, TheIconIsPassedOnlyWhenItIsAPlainName) {
     EXPECT_EQ(NotifySendArguments("T", "B", bad),
               (std::vector<std::string>{"--app-name=Mischief", "--", "T", "B"}))
         << bad;
+}
+
+// The game's keys and its open files stay with the game: the started program sees a cleaned
+// environment and no descriptor beyond the standard three.
+TEST(DesktopNotifierTest, ChildrenInheritNeitherTheKeysNorOpenFiles) {
+  TempDir dir;
+  ::setenv("MISCHIEF_AD_SDK_KEY", "sdk-secret", 1);
+  ::setenv("MISCHIEF_ATTRIBUTION_KEY", "attr-secret", 1);
+  ::setenv("LC_TIME", "C", 1);
+  const int leaky = ::open(dir.File("open.txt").c_str(), O_WRONLY | O_CREAT, 0644);  // no CLOEXEC
+  ASSERT_GE(leaky, 3);
+  const std::string fd = std::to_string(leaky);
+  int pid = SpawnProgram(
+      "/bin/sh",
+      {"-c", "env > '" + dir.File("env") + "'; if [ -e /proc/self/fd/" + fd +
+                 " ]; then echo leaked; else echo closed; fi > '" + dir.File("fd") + "'"},
+      nullptr);
+  ASSERT_GT(pid, 0);
+  int status = 0;
+  ASSERT_EQ(waitpid(pid, &status, 0), pid);
+  ::close(leaky);
+  ::unsetenv("MISCHIEF_AD_SDK_KEY");
+  ::unsetenv("MISCHIEF_ATTRIBUTION_KEY");
+  auto read = [&](const std::string& name) {
+    std::ifstream in(dir.File(name));
+    std::stringstream text;
+    text << in.rdbuf();
+    return text.str();
+  };
+  const std::string env = read("env");
+  EXPECT_EQ(env.find("secret"), std::string::npos) << env;
+  EXPECT_NE(env.find("PATH="), std::string::npos) << env;
+  EXPECT_NE(env.find("LC_TIME=C"), std::string::npos) << env;
+  EXPECT_EQ(read("fd"), "closed\n");
 }
 
 TEST(DesktopNotifierTest, TextsReachTheProgramLiterallyWithoutAShell) {

@@ -205,11 +205,44 @@ TEST_F(NotificationManagerTest, AStartCancelsWhatAKilledRunLeftPending) {
   EXPECT_TRUE(json::parse(in)["scheduled"].empty());
 }
 
+// A schedule of hundreds of reminders falling due at once shows three and drops the rest with a
+// line, instead of starting a process for each in one frame.
+TEST_F(NotificationManagerTest, AFloodOfDueRemindersShowsAFewAndDropsTheRest) {
+  json list = json::array();
+  const int64_t soon = duration_cast<seconds>(now.time_since_epoch()).count() + 60;
+  for (int i = 1; i <= 500; ++i)
+    list.push_back({{"id", i},
+                    {"channel", "regularly"},
+                    {"title", "t"},
+                    {"text", "b"},
+                    {"smallIcon", "i"},
+                    {"largeIcon", "l"},
+                    {"number", 1},
+                    {"fireTime", soon}});
+  dir.Write("notifications.json", json{{"scheduled", list}}.dump());
+  auto s = MakeService();
+  ASSERT_EQ(s->Scheduled().size(), 500u);
+  now += minutes(2);
+  s->Poll();
+  s->Poll();
+  EXPECT_EQ(shown.size(), 3u);
+  EXPECT_TRUE(s->Scheduled().empty());
+  EXPECT_EQ(log.CountContaining("497 due reminders dropped (at most 3 are shown per start)"), 1);
+  EXPECT_EQ(log.lines.size(), 1u);
+}
+
 TEST_F(NotificationManagerTest, ADamagedScheduleFileStartsEmpty) {
   for (const char* text : {"{", "[]", R"({"scheduled": [{"id": "x"}]})",
                            R"({"scheduled": [{"id": 1, "channel": "regularly", "title": "a",
                                "text": "b", "smallIcon": "i", "largeIcon": "l", "number": 1,
-                               "fireTime": -5}]})"}) {
+                               "fireTime": -5}]})",
+                           R"({"scheduled": [{"id": 1e400}]})",
+                           R"({"scheduled": [{"id": 1, "channel": "regularly", "title": "a",
+                               "text": "b", "smallIcon": "i", "largeIcon": "l", "number": 1,
+                               "fireTime": 10743741824}]})",
+                           R"({"scheduled": [{"id": 1, "channel": "regularly", "title": "a",
+                               "text": "b", "smallIcon": "i", "largeIcon": "l", "number": 1,
+                               "fireTime": 1.07374e+78}]})"}) {
     dir.Write("notifications.json", text);
     log.lines.clear();
     auto s = MakeService();

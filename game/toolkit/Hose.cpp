@@ -1,10 +1,10 @@
-#include "game/minigames/printer/InkHose.h"
+#include "game/toolkit/Hose.h"
 
 #include <cmath>
 
 #include "engine/scene/GameObject.h"
 
-namespace mischief::printer {
+namespace mischief {
 
 namespace {
 // A quadratic curve that leaves the outlet straight down and droops in the middle.
@@ -16,13 +16,13 @@ eng::Vec3 CurvePoint(const eng::Vec3& a, const eng::Vec3& b, float sag, float t)
 }
 }  // namespace
 
-void InkHose::SetColor(const eng::Color& c) {
+void Hose::SetColor(const eng::Color& c) {
   for (const auto& s : segments)
     if (s)
       if (auto* r = s->gameObject().GetComponent<eng::MeshRenderer>()) r->material().SetColor(c);
 }
 
-void InkHose::LateUpdate() {
+void Hose::LateUpdate() {
   if (!from || !to || segments.empty()) return;
   const eng::Vec3 a = from->position();
   const eng::Vec3 b = to->position();
@@ -44,4 +44,4 @@ void InkHose::LateUpdate() {
   }
 }
 
-}  // namespace mischief::printer
+}  // namespace mischief
