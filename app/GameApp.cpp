@@ -14,6 +14,7 @@
 #include "engine/platform/FrameLoop.h"
 #include "engine/platform/FramePacer.h"
 #include "engine/platform/Window.h"
+#include "engine/render/AutoRenderScale.h"
 #include "engine/render/Renderer.h"
 #include "engine/scene/Log.h"
 #include "engine/scene/Screen.h"
@@ -44,6 +45,9 @@ namespace mischief {
 namespace {
 
 constexpr double HEADLESS_DEFAULT_SECONDS = 600.0;
+// What drawing a frame may take before the 3D picture is drawn smaller: a quarter of a 60 Hz
+// frame, the rest left to the game and to the phone's battery.
+constexpr double DRAW_BUDGET_MS = 4.0;
 
 // Bad content or flags that only show once the catalogue is known.
 struct ContentError {
@@ -149,6 +153,17 @@ int RunGame(const Options& options, const AppPlatform& platform) {
     Stores::Open(eng::DataDirectory(), *platform.storeFiles);
   else
     Stores::Open(eng::DataDirectory());
+  // The disk's flushes off the frame: a level's clear would otherwise wait for them. Every
+  // write handed over is finished before the run returns, however it ends.
+  struct BackgroundWrites {
+    bool on;
+    explicit BackgroundWrites(bool on) : on(on) {
+      if (on) Stores::WriteInBackground(true);
+    }
+    ~BackgroundWrites() {
+      if (on) Stores::WriteInBackground(false);
+    }
+  } backgroundWrites(platform.threads);
 
   // Kinds load their own content (room layouts) as they register: bad files stop the start here.
   try {
@@ -223,6 +238,13 @@ int RunGame(const Options& options, const AppPlatform& platform) {
       return 1;
     }
     renderer.SetEdgeFilter(options.edgeFilter);
+    // The 3D picture's size follows the drawing times where frames are drawn to be seen or
+    // timed, unless one is asked for; screenshots are taken at full size.
+    std::optional<eng::AutoRenderScale> autoScale;
+    if (options.renderScale)
+      renderer.SetRenderScale(static_cast<float>(*options.renderScale));
+    else if (windowed || options.renderTimes)
+      autoScale.emplace(DRAW_BUDGET_MS);
 
     AutomationSession session(world);
     if (!options.recordFile.empty() && !session.StartRecording(options.recordFile)) {
@@ -241,9 +263,15 @@ int RunGame(const Options& options, const AppPlatform& platform) {
       renderer.Render(world, &world.System<eng::UiSystem>().FrameBatch());
       renderer.Finish();
     };
+    auto renderFullSize = [&] {
+      const float scale = renderer.renderScale();
+      if (autoScale) renderer.SetRenderScale(1.0f);
+      render();
+      renderer.SetRenderScale(scale);
+    };
     if (window.hasGL()) {
       session.screenshot = [&](const std::string& file, std::string* why) {
-        render();
+        renderFullSize();
         if (window.SaveScreenshot(file)) return true;
         *why = "cannot write the PNG";
         return false;
@@ -272,7 +300,7 @@ int RunGame(const Options& options, const AppPlatform& platform) {
     auto frame = [&]() -> bool {
       if (screenshot && !shotTaken && world.clock.Time() + 1e-9 >= options.screenshotAt) {
         shotTaken = true;
-        render();
+        renderFullSize();
         if (!window.SaveScreenshot(options.screenshotFile)) {
           std::fprintf(stderr, "mischief: could not write %s\n", options.screenshotFile.c_str());
           code = 1;
@@ -303,6 +331,7 @@ int RunGame(const Options& options, const AppPlatform& platform) {
         last = now;
       }
       world.Frame(realSeconds);
+      Stores::Deliver(/*waitForWrites=*/fixed);
       session.AfterFrame(realSeconds);
       eng::Audio& audio = eng::Audio::Shared();
       audio.SetPaused(world.clock.Paused());
@@ -311,11 +340,21 @@ int RunGame(const Options& options, const AppPlatform& platform) {
       // before a frame's drawing, which covers the few pixels it touches.
       if ((windowed || options.renderTimes) && window.hasGL() && framesDrawn > 0) renderer.WarmUp();
       if (options.renderTimes && window.hasGL()) {
-        renderTimes.Measure(render, renderer.stats());
+        const double ms = renderTimes.Measure(render, renderer.stats(), renderer.renderScale());
+        if (autoScale) renderer.SetRenderScale(autoScale->Note(ms));
         ++framesDrawn;
       }
       if (windowed) {
-        renderer.Render(world, &world.System<eng::UiSystem>().FrameBatch());
+        if (autoScale && window.hasGL()) {
+          // Timed to the end of the drawing, not of the swap, which may wait for the display.
+          const auto start = std::chrono::steady_clock::now();
+          render();
+          renderer.SetRenderScale(autoScale->Note(
+              std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start)
+                  .count()));
+        } else {
+          renderer.Render(world, &world.System<eng::UiSystem>().FrameBatch());
+        }
         window.SwapBuffers();
         ++framesDrawn;
       }

@@ -20,6 +20,8 @@ struct AppPlatform {
   // Whether a run off the window may block a frame until the outside answers it expects arrive.
   // A page cannot: its answers come from the page's event loop, between frames.
   bool blockingAnswers = true;
+  // Whether work may run on threads of its own (store writes). A page has one thread only.
+  bool threads = true;
 };
 
 // Runs the game as the options say: in the window, headless, or to a screenshot. Returns the

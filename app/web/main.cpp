@@ -56,6 +56,7 @@ bool Prepare(int argc, char** argv) {
   gPlatform.storeFiles = &eng::BrowserPage::PersistentFileOps();
   gPlatform.sessionReady = [](mischief::AutomationSession& session) { gSession = &session; };
   gPlatform.blockingAnswers = false;
+  gPlatform.threads = false;
   return true;
 }
 
