@@ -11,6 +11,7 @@
 #include <string>
 
 #include "engine/audio/Audio.h"
+#include "engine/platform/FrameLoop.h"
 #include "engine/platform/FramePacer.h"
 #include "engine/platform/Window.h"
 #include "engine/render/AutoRenderScale.h"
@@ -120,7 +121,7 @@ std::optional<InputScript> LoadScript(const Options& options) {
   return script;
 }
 
-int RunGame(const Options& options) {
+int RunGame(const Options& options, const AppPlatform& platform) {
   std::optional<InputScript> script;
   try {
     script = LoadScript(options);
@@ -148,13 +149,21 @@ int RunGame(const Options& options) {
     std::fprintf(stderr, "%.*s\n", static_cast<int>(line.size()), line.data());
     LogEvent("log", {{"text", std::string(line)}});
   });
-  Stores::Open(eng::DataDirectory());
+  if (platform.storeFiles)
+    Stores::Open(eng::DataDirectory(), *platform.storeFiles);
+  else
+    Stores::Open(eng::DataDirectory());
   // The disk's flushes off the frame: a level's clear would otherwise wait for them. Every
   // write handed over is finished before the run returns, however it ends.
   struct BackgroundWrites {
-    BackgroundWrites() { Stores::WriteInBackground(true); }
-    ~BackgroundWrites() { Stores::WriteInBackground(false); }
-  } backgroundWrites;
+    bool on;
+    explicit BackgroundWrites(bool on) : on(on) {
+      if (on) Stores::WriteInBackground(true);
+    }
+    ~BackgroundWrites() {
+      if (on) Stores::WriteInBackground(false);
+    }
+  } backgroundWrites(platform.threads);
 
   // Kinds load their own content (room layouts) as they register: bad files stop the start here.
   try {
@@ -221,8 +230,8 @@ int RunGame(const Options& options) {
     // A run off the window goes faster than the wall clock: each frame waits for the outside
     // answers it expects, so they land on the same frame every time (a replay's own recorded
     // frames overrule this).
-    MainThreadDispatcher::Of(world)->SetAnswerPacing(windowed ? AnswerPacing::AsTheyCome
-                                                              : AnswerPacing::Awaited);
+    MainThreadDispatcher::Of(world)->SetAnswerPacing(
+        windowed || !platform.blockingAnswers ? AnswerPacing::AsTheyCome : AnswerPacing::Awaited);
     eng::Renderer renderer;
     if (window.hasGL() && !renderer.Init(&error)) {
       std::fprintf(stderr, "mischief: %s\n", error.c_str());
@@ -272,6 +281,7 @@ int RunGame(const Options& options) {
     window.onBackground = [&session](bool background) { session.SetBackground(background); };
     world.OnSceneLoaded([](const std::string& name) { LogEvent("scene", {{"name", name}}); });
 
+    if (platform.sessionReady) platform.sessionReady(session);
     RegisterGameScenes(world);
     world.LoadSceneNow(LOADER_SCENE);
 
@@ -286,7 +296,8 @@ int RunGame(const Options& options) {
     bool shotTaken = false;
     auto last = std::chrono::steady_clock::now();
     eng::FramePacer pacer;
-    for (;;) {
+    // One frame; false once the run ends (the desktop loops over it, the browser calls it).
+    auto frame = [&]() -> bool {
       if (screenshot && !shotTaken && world.clock.Time() + 1e-9 >= options.screenshotAt) {
         shotTaken = true;
         renderFullSize();
@@ -297,17 +308,17 @@ int RunGame(const Options& options) {
       }
       if (world.clock.Time() + 1e-9 >= limit || session.SessionTime() >= sessionLimit) {
         endReason = "seconds";
-        break;
+        return false;
       }
       if (endWithScript && session.ScriptDone()) {
         endReason = "script";
-        break;
+        return false;
       }
-      if (windowed && !window.PollEvents()) break;
+      if (windowed && !window.PollEvents()) return false;
       session.BeforeFrame();
       if (session.QuitRequested()) {
         endReason = session.QuitReason();
-        break;
+        return false;
       }
       double realSeconds = 0.0;
       if (windowed) {
@@ -347,7 +358,9 @@ int RunGame(const Options& options) {
         window.SwapBuffers();
         ++framesDrawn;
       }
-    }
+      return true;
+    };
+    eng::RunFrameLoop(frame, windowed ? eng::FramePacing::Display : eng::FramePacing::Unpaced);
     if (options.renderTimes) std::printf("%s\n", renderTimes.Summary().c_str());
     if (!session.Finish(endReason)) {
       std::fprintf(stderr, "mischief: --record: could not write %s\n", options.recordFile.c_str());

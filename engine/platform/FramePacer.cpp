@@ -22,9 +22,14 @@ FramePacer::Clock::time_point FramePacer::NextDue(Clock::time_point now) {
 }
 
 void FramePacer::Wait() {
+#ifdef __EMSCRIPTEN__
+  // The browser's animation frames pace the loop; a sleep there would only spin the page's thread.
+  return;
+#else
   const Clock::time_point now = Clock::now();
   const Clock::time_point due = NextDue(now);
   if (due > now) std::this_thread::sleep_until(due);
+#endif
 }
 
 }  // namespace eng

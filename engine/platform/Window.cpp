@@ -201,10 +201,12 @@ bool Window::PollEvents() {
         switch (ev.window.event) {
           case SDL_WINDOWEVENT_MINIMIZED:
           case SDL_WINDOWEVENT_FOCUS_LOST:
+          case SDL_WINDOWEVENT_HIDDEN:  // a browser tab that is not shown
             SetBackground(true);
             break;
           case SDL_WINDOWEVENT_RESTORED:
           case SDL_WINDOWEVENT_FOCUS_GAINED:
+          case SDL_WINDOWEVENT_SHOWN:
             SetBackground(false);
             break;
           case SDL_WINDOWEVENT_SIZE_CHANGED:

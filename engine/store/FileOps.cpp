@@ -96,8 +96,10 @@ void PosixFileOps::SyncFile(const std::string& path) {
 
 void PosixFileOps::Link(const std::string& from, const std::string& to) {
   if (::link(from.c_str(), to.c_str()) == 0) return;
-  // Some file systems (FAT on removable storage) have no hard links: copy instead.
-  if (errno != EPERM && errno != EXDEV && errno != ENOTSUP) Fail("cannot link " + from + " to", to);
+  // Some file systems (FAT on removable storage; the browser's, which say EMLINK) have no hard
+  // links: copy instead.
+  if (errno != EPERM && errno != EXDEV && errno != ENOTSUP && errno != EMLINK)
+    Fail("cannot link " + from + " to", to);
   std::error_code ec;
   std::filesystem::copy_file(from, to, std::filesystem::copy_options::overwrite_existing, ec);
   if (ec) throw std::system_error(ec, "cannot copy " + from + " to " + to);

@@ -127,6 +127,7 @@ void AutomationSession::Fail(const std::string& text) {
 void AutomationSession::SetBackground(bool background) {
   if (background == background_) return;
   background_ = background;
+  LogEvent("background", {{"on", background}});
   ScriptStep step;
   step.action = background ? StepAction::Background : StepAction::Foreground;
   Record(step);

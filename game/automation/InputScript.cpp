@@ -1,7 +1,7 @@
 #include "game/automation/InputScript.h"
 
-#include <charconv>
 #include <cmath>
+#include <cstdio>
 #include <cstdlib>
 #include <exception>
 #include <filesystem>
@@ -180,9 +180,13 @@ ScriptStep ParseStep(const LineContext& ctx, const nlohmann::json& j) {
 // The shortest decimal that reads back as the same float: recordings stay readable and replay
 // the very same positions.
 double ShortFloat(float v) {
+  // The fewest significant digits that read back as v (std::to_chars of a float would do, but
+  // not every standard library the game builds with has it).
   char buf[32];
-  const auto r = std::to_chars(buf, buf + sizeof buf - 1, v);
-  *r.ptr = '\0';
+  for (int digits = 1; digits <= 9; ++digits) {
+    std::snprintf(buf, sizeof buf, "%.*g", digits, static_cast<double>(v));
+    if (std::strtof(buf, nullptr) == v) break;
+  }
   return std::strtod(buf, nullptr);
 }
 

@@ -1,7 +1,8 @@
 #include "game/core/AmountFormatter.h"
 
-#include <charconv>
 #include <cmath>
+#include <cstdio>
+#include <cstdlib>
 
 namespace mischief {
 
@@ -11,9 +12,14 @@ std::string AmountFormatter::LargeAmountString(float amount, bool /*uppercase*/)
   float a = std::fabs(amount);
   if (a < 10000.0f) {
     if (amount == 0.0f) return "0";  // no "-0"
-    // Shortest text that reads back as the same float, never in exponent form.
-    auto r = std::to_chars(buf, buf + sizeof buf, amount, std::chars_format::fixed);
-    return std::string(buf, r.ptr);
+    // Shortest text that reads back as the same float, never in exponent form (what
+    // std::to_chars in fixed form gives, which not every standard library the game builds with
+    // has for floats).
+    for (int decimals = 0; decimals <= 50; ++decimals) {
+      std::snprintf(buf, sizeof buf, "%.*f", decimals, static_cast<double>(amount));
+      if (std::strtof(buf, nullptr) == amount) break;
+    }
+    return buf;
   }
   // Single precision throughout; the test against 1000 comes before rounding, so 999999 gives
   // "1000.0k".
@@ -21,8 +27,8 @@ std::string AmountFormatter::LargeAmountString(float amount, bool /*uppercase*/)
     a = a / 1000.0f;
     amount = amount / 1000.0f;
     if (a < 1000.0f || suffix == SUFFIXES[4]) {
-      auto r = std::to_chars(buf, buf + sizeof buf, amount, std::chars_format::fixed, 1);
-      return std::string(buf, r.ptr) + suffix;
+      std::snprintf(buf, sizeof buf, "%.1f", static_cast<double>(amount));
+      return std::string(buf) + suffix;
     }
   }
   return {};  // not reached

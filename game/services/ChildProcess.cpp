@@ -55,8 +55,10 @@ int StartChild(const std::string& program, const std::vector<std::string>& argum
   posix_spawn_file_actions_t actions;
   posix_spawn_file_actions_init(&actions);
   posix_spawn_file_actions_addopen(&actions, 0, "/dev/null", O_RDONLY, 0);
+#ifndef __EMSCRIPTEN__  // a browser page starts no programs: its posix_spawn always fails
   // Whatever a library opened without close-on-exec stays behind too.
   posix_spawn_file_actions_addclosefrom_np(&actions, 3);
+#endif
   pid_t pid = -1;
   const int rc =
       searchPath

@@ -32,8 +32,7 @@ DesktopRemoteConfigService::DesktopRemoteConfigService(Options options)
 
 DesktopRemoteConfigService::~DesktopRemoteConfigService() {
   if (auto queue = answerQueue_.lock()) queue->Forget(answerId_);
-  if (cancel_) cancel_->Cancel();
-  if (worker_.joinable()) worker_.join();
+  job_.reset();  // stops a request in flight and waits for it
 }
 
 std::shared_ptr<DesktopRemoteConfigService> DesktopRemoteConfigService::FromSettings() {
@@ -88,9 +87,8 @@ void DesktopRemoteConfigService::Fetch(std::chrono::seconds /*cacheExpiration*/,
     });
     return;
   }
-  if (worker_.joinable()) worker_.join();  // a finished earlier fetch
+  job_.reset();  // a finished earlier fetch
   state_->info.lastFetchStatus = LastFetchStatus::Pending;
-  cancel_ = std::make_shared<TransportCancel>();
 
   // The callback stays here, on the main thread; the worker only carries plain data and weak
   // handles, so nothing of the game is ever destroyed on it.
@@ -102,34 +100,34 @@ void DesktopRemoteConfigService::Fetch(std::chrono::seconds /*cacheExpiration*/,
   pendingDone_ = pendingDone;
   // The answer is announced to the main thread, so a reproducible run can wait for it; no answer
   // in time is a failed fetch. The service forgets the request when it goes away.
-  const DispatchQueue::AnswerId answerId =
-      context->Expect("config", [this, weakState, weakDone, cancel = cancel_] {
-        if (!weakState.lock()) return;
-        cancel->Cancel();
-        Answer timedOut;
-        timedOut.result.kind = TransportResult::Kind::Error;
-        timedOut.result.why = "no answer in time";
-        std::shared_ptr<std::function<void()>> done = weakDone.lock();
-        OnAnswer(timedOut, done ? *done : std::function<void()>());
-      });
+  const DispatchQueue::AnswerId answerId = context->Expect("config", [this, weakState, weakDone] {
+    if (!weakState.lock()) return;
+    if (job_) job_->Cancel();
+    Answer timedOut;
+    timedOut.result.kind = TransportResult::Kind::Error;
+    timedOut.result.why = "no answer in time";
+    std::shared_ptr<std::function<void()>> done = weakDone.lock();
+    OnAnswer(timedOut, done ? *done : std::function<void()>());
+  });
   answerQueue_ = context;
   answerId_ = answerId;
-  worker_ = std::thread([this, source = *source, transport = options_.transport, cancel = cancel_,
-                         weakState, weakContext, weakDone, answerId] {
-    Answer answer;
-    answer.result = FetchSource(source, transport, *cancel);
-    if (answer.result.kind == TransportResult::Kind::Ok)
-      answer.document = ParseConfigDocument(answer.result.body, &answer.parseError);
-    answer.result.body.clear();
-    std::shared_ptr<DispatchQueue> queue = weakContext.lock();
-    if (!queue || cancel->Cancelled()) return;
-    queue->Answer(answerId, [this, weakState, weakDone, answer = std::move(answer)] {
-      // Runs on the main thread: the state lives exactly as long as the service.
-      if (!weakState.lock()) return;
-      std::shared_ptr<std::function<void()>> done = weakDone.lock();
-      OnAnswer(answer, done ? *done : std::function<void()>());
-    });
-  });
+  job_ = FetchJob::Start(
+      *source, options_.transport,
+      [this, weakState, weakContext, weakDone, answerId](TransportResult result) {
+        Answer answer;
+        answer.result = std::move(result);
+        if (answer.result.kind == TransportResult::Kind::Ok)
+          answer.document = ParseConfigDocument(answer.result.body, &answer.parseError);
+        answer.result.body.clear();
+        std::shared_ptr<DispatchQueue> queue = weakContext.lock();
+        if (!queue) return;
+        queue->Answer(answerId, [this, weakState, weakDone, answer = std::move(answer)] {
+          // Runs on the main thread: the state lives exactly as long as the service.
+          if (!weakState.lock()) return;
+          std::shared_ptr<std::function<void()>> done = weakDone.lock();
+          OnAnswer(answer, done ? *done : std::function<void()>());
+        });
+      });
 }
 
 void DesktopRemoteConfigService::OnAnswer(const Answer& answer, const std::function<void()>& done) {

@@ -5,7 +5,6 @@
 #include <memory>
 #include <optional>
 #include <string>
-#include <thread>
 #include <vector>
 
 #include "engine/store/FileOps.h"
@@ -29,12 +28,13 @@ struct RemoteConfigSettings {
 };
 
 // The desktop stand-in of the remote configuration service: one JSON document of key -> value
-// from an http(s):// or file:// address, fetched on a worker thread. The answer is parsed on the
-// worker and handed to the main thread, which alone touches the service's values. An HTTP 429 is
-// a throttled fetch, until now + Retry-After seconds (60 when the header is missing or bad).
+// from an http(s):// or file:// address, fetched in the background (a FetchJob: a worker thread,
+// or the page's fetch in the browser build). The answer is handed to the main thread, which alone
+// touches the service's values. An HTTP 429 is a throttled fetch, until now + Retry-After seconds
+// (60 when the header is missing or bad).
 // The answer reaches the main thread as an expected answer of the dispatch queue, paced as the run
 // says (MainThreadDispatcher.h); one that does not come in time is a failed fetch. Destroying the
-// service stops a request in flight and joins the worker; an answer that comes after that is
+// service stops a request in flight and waits for it; an answer that comes after that is
 // dropped.
 class DesktopRemoteConfigService final : public RemoteConfigService {
  public:
@@ -87,11 +87,10 @@ class DesktopRemoteConfigService final : public RemoteConfigService {
 
   Options options_;
   std::shared_ptr<State> state_ = std::make_shared<State>();
-  std::shared_ptr<TransportCancel> cancel_;
   std::shared_ptr<std::function<void()>> pendingDone_;  // the fetch's callback, main thread only
   std::weak_ptr<DispatchQueue> answerQueue_;            // where the answer is expected
   DispatchQueue::AnswerId answerId_ = 0;
-  std::thread worker_;
+  std::unique_ptr<FetchJob> job_;
 };
 
 }  // namespace mischief

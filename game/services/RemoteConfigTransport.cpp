@@ -2,7 +2,9 @@
 
 #include <sys/stat.h>
 
+#ifndef __EMSCRIPTEN__  // the browser build has no sockets: web/RemoteConfigFetchJob.cpp
 #include <httplib.h>
+#endif
 #include <algorithm>
 #include <charconv>
 #include <filesystem>
@@ -159,8 +161,12 @@ std::optional<SourceAddress> ParseSourceAddress(std::string_view url, std::strin
 
 void TransportCancel::Cancel() {
   cancelled_ = true;
+#ifdef __EMSCRIPTEN__
+  (void)client_;
+#else
   std::lock_guard<std::mutex> lock(mutex_);
   if (client_) client_->stop();  // makes a blocked read on the socket return at once
+#endif
 }
 
 bool TransportCancel::Attach(httplib::Client* client) {
@@ -177,6 +183,13 @@ void TransportCancel::Detach() {
 
 namespace {
 
+#ifdef __EMSCRIPTEN__
+// The browser build has no sockets: it fetches network addresses through the page (FetchJob).
+TransportResult FetchOnce(const SourceAddress&, const TransportOptions&, TransportCancel&,
+                          std::string*) {
+  return Error("the browser build fetches network addresses through the page (FetchJob)");
+}
+#else
 bool IsRedirect(int status) {
   return status == 301 || status == 302 || status == 303 || status == 307 || status == 308;
 }
@@ -230,6 +243,7 @@ TransportResult FetchOnce(const SourceAddress& source, const TransportOptions& o
   r.body = std::move(body);
   return r;
 }
+#endif
 
 }  // namespace
 

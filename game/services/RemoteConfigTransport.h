@@ -1,6 +1,8 @@
 #pragma once
 #include <atomic>
 #include <cstddef>
+#include <functional>
+#include <memory>
 #include <mutex>
 #include <optional>
 #include <string>
@@ -73,8 +75,9 @@ class TransportCancel {
 
 // Blocking: runs on a worker thread. An HTTP 200 is Ok, a 429 Throttled, anything else (other
 // statuses, network errors, a document above maxDocumentBytes, a file that is not a regular file
-// or not one the options allow) an Error. Redirects (301, 302, 303, 307, 308) are followed, at most MAX_REDIRECTS of them, to
-// the same scheme or from http:// to https://, never from https:// to http://.
+// or not one the options allow) an Error. Redirects (301, 302, 303, 307, 308) are followed, at most
+// MAX_REDIRECTS of them, to the same scheme or from http:// to https://, never from https:// to
+// http://.
 constexpr int MAX_REDIRECTS = 3;
 TransportResult FetchSource(const SourceAddress& source, const TransportOptions& options,
                             TransportCancel& cancel);
@@ -84,6 +87,19 @@ TransportResult FetchSource(const SourceAddress& source, const TransportOptions&
 // refused when it would go from https:// to http://.
 std::optional<SourceAddress> ResolveRedirect(const SourceAddress& from, std::string_view location,
                                              std::string* why);
+
+// One fetch of a source, running in the background. `done` gets the result once: on the job's
+// worker thread (desktop, through FetchSource) or on the main thread from the browser's event
+// loop (the browser build, through the page's fetch). Destroying the job stops the fetch and waits
+// for its worker; `done` is not called after that. Cancel stops it without waiting.
+class FetchJob {
+ public:
+  using Done = std::function<void(TransportResult)>;
+  virtual ~FetchJob() = default;
+  virtual void Cancel() = 0;
+  static std::unique_ptr<FetchJob> Start(const SourceAddress& source,
+                                         const TransportOptions& options, Done done);
+};
 
 // A configuration document is one JSON object of key -> value, within CONFIG_DOCUMENT_LIMITS.
 // nullopt with the reason otherwise.

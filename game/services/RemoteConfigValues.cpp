@@ -1,8 +1,10 @@
 #include "game/services/RemoteConfigValues.h"
 
 #include <algorithm>
+#include <cerrno>
 #include <charconv>
 #include <cmath>
+#include <cstdlib>
 #include <limits>
 #include <map>
 
@@ -40,6 +42,29 @@ std::optional<int> ParseInt32(std::string_view piece) {
   auto [end, ec] = std::from_chars(piece.data(), piece.data() + piece.size(), v);
   if (ec != std::errc() || end != piece.data() + piece.size()) return std::nullopt;
   return v;
+}
+
+// std::from_chars for a double, which not every standard library the game builds with has:
+// an optional '-', then a decimal number with optional fraction and exponent, "inf", "infinity"
+// or "nan" (no '+', no spaces, no hexadecimal). *end points past what was read.
+std::errc ReadDouble(std::string_view s, double& v, const char** end) {
+  *end = s.data();
+  std::string_view body = s;
+  if (!body.empty() && body.front() == '-') body.remove_prefix(1);
+  if (body.empty() || body.front() == '+' || IsSpace(body.front()))
+    return std::errc::invalid_argument;
+  const char c = static_cast<char>(body.front() | 0x20);
+  if (c == 'x' || (body.size() > 1 && body[0] == '0' && (body[1] | 0x20) == 'x'))
+    return std::errc::invalid_argument;
+  if (!(c == 'i' || c == 'n' || c == '.' || (c >= '0' && c <= '9')))
+    return std::errc::invalid_argument;
+  const std::string text(s);
+  char* stop = nullptr;
+  errno = 0;
+  v = std::strtod(text.c_str(), &stop);
+  if (stop == text.c_str()) return std::errc::invalid_argument;
+  *end = s.data() + (stop - text.c_str());
+  return errno == ERANGE ? std::errc::result_out_of_range : std::errc();
 }
 
 // The raw value's text length, when it is a text (numbers and bools are short by nature).
@@ -106,7 +131,8 @@ std::optional<double> ConfigValue::AsDouble() const {
   if (!s.empty() && s.front() == '+') s.remove_prefix(1);
   if (s.empty()) return std::nullopt;
   double v = 0.0;
-  auto [end, ec] = std::from_chars(s.data(), s.data() + s.size(), v);
+  const char* end = nullptr;
+  const std::errc ec = ReadDouble(s, v, &end);
   if (ec == std::errc::result_out_of_range) {
     // Beyond the double range: read as the infinity or zero it tends to, which the bounds refuse.
     return s.front() == '-' ? -std::numeric_limits<double>::infinity()

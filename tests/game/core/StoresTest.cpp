@@ -70,6 +70,7 @@ TEST_F(StoresTest, TheTwoClearedLevelCountersNeverMeet) {
   EXPECT_TRUE(fs::exists(dir + "/save.json"));
 }
 
+#if GTEST_HAS_DEATH_TEST  // a child process: not under node (the browser build's tests)
 TEST_F(StoresTest, ValuesWrittenByOneProcessAreReadByTheNext) {
   // The child process writes and ends without any clean-up, as a killed app would.
   EXPECT_EXIT(
@@ -91,6 +92,7 @@ TEST_F(StoresTest, ValuesWrittenByOneProcessAreReadByTheNext) {
   EXPECT_TRUE(SaveStore().HasKey(SaveKeys::GDPR_OK));
   EXPECT_FALSE(SettingsStore().HasKey(SaveKeys::TOTAL_COIN));
 }
+#endif
 
 TEST_F(StoresTest, ADamagedStoreRecoversItsLastSaveNotTheOneBefore) {
   TotalCoin::Value = 100;

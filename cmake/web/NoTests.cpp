@@ -1,0 +1,1 @@
+// A test executable whose every source needs what node does not give a wasm program.
