@@ -129,9 +129,8 @@ void MetaballRenderer::Follow() {
     t.SetLocalScale(Vec3(height * view->Aspect(), height, 1.0f));
     Material& m = r->material();
     m.SetMainTexture(target_->texture());
-    // A target's rows run bottom up; the frame count makes every frame's draw a new one, so
-    // nothing keeps an old picture of the liquid.
-    m.SetVector("_MainTex_ST", Vec4(1.0f, -1.0f, 0.0f, 1.0f));
+    // The frame count makes every frame's draw a new one, so nothing keeps an old picture of
+    // the liquid.
     m.SetFloat("_Frame", static_cast<float>(frames_ & 0xffff));
   }
   ++frames_;
