@@ -17,13 +17,16 @@ namespace {
 constexpr int DROP_TEXTURE_SIZE = 32;
 // The outline's quad lies this much behind the surface's, so the surface wins where both show.
 constexpr float OUTLINE_BEHIND = 0.002f;
+// The cut pictures' alpha is the coverage times this (and the cut level with it), so whatever
+// passes the cut is written fully opaque: the window's alpha stays whole under the liquid.
+constexpr float ALPHA_GAIN = 16.0f;
 
 std::shared_ptr<Material> CutMaterial(float cut, float shade) {
   auto m = Material::Create(Shaders::UNLIT);
   m->renderQueue = RenderQueue::ALPHA_TEST;
   m->doubleSided = true;
-  m->SetFloat("_Cutoff", cut);
-  m->SetColor(Color(shade, shade, shade, 1.0f));
+  m->SetFloat("_Cutoff", cut * ALPHA_GAIN);
+  m->SetColor(Color(shade, shade, shade, ALPHA_GAIN));
   return m;
 }
 }  // namespace
@@ -99,6 +102,8 @@ void MetaballRenderer::Follow() {
   Camera* view = view_.Get();
   Camera* cam = dropCamera_.Get();
   if (!view || !cam || !surface_ || !outline_) return;
+  // The view draws the surface, never the drops themselves.
+  view->cullingMask &= ~Layers::Bit(Layer());
   const Vec4 px = view->PixelRect();
   const int scale = std::max(1, downscale);
   const int w = std::max(1, static_cast<int>(px.z) / scale);
