@@ -5,11 +5,13 @@
 
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/Primitives.h"
+#include "engine/render/RenderRegistry.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/scene/Camera.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Layers.h"
 #include "engine/scene/Transform.h"
+#include "engine/scene/World.h"
 
 namespace eng {
 
@@ -106,10 +108,10 @@ void MetaballRenderer::Follow() {
   view->cullingMask &= ~Layers::Bit(Layer());
   const Vec4 px = view->PixelRect();
   const int scale = std::max(1, downscale);
-  const int w = std::max(1, static_cast<int>(px.z) / scale);
-  const int h = std::max(1, static_cast<int>(px.w) / scale);
-  if (!target_ || target_->Width() != w || target_->Height() != h) {
-    target_ = RenderTexture::Create(w, h, false);
+  const int tw = std::max(1, static_cast<int>(px.z) / scale);
+  const int th = std::max(1, static_cast<int>(px.w) / scale);
+  if (!target_ || target_->Width() != tw || target_->Height() != th) {
+    target_ = RenderTexture::Create(tw, th, false);
     target_->texture()->linearFilter = true;
     cam->targetTexture = target_;
   }
@@ -122,18 +124,48 @@ void MetaballRenderer::Follow() {
   cam->depth = view->depth - 1.0f;
   cam->backgroundColor = Color(fluidColor.r, fluidColor.g, fluidColor.b, 0.0f);
 
-  // Quads that fill the view at their distance, showing the drops' picture.
+  // The drops' extent on the screen: the quads cover only that (plus the soft rims), so an
+  // empty or small pour costs little; with no drops in view nothing is drawn at all.
+  const float w = px.z, h = px.w;
+  float x0 = w, y0 = h, x1 = 0.0f, y1 = 0.0f;
+  const float viewHalfH = view->orthographic
+                              ? view->ViewOrthographicSize()
+                              : std::tan(0.5f * view->ViewFieldOfView() * 0.017453292f);
+  for (const SpriteRenderer* s : world().System<RenderRegistry>().sprites) {
+    if (s->gameObject().layer != Layer()) continue;
+    const Transform& t = s->transform();
+    const Vec3 sp = view->WorldToScreenPoint(t.position());
+    if (sp.z <= view->nearClipPlane) continue;
+    const Vec3 ls = t.lossyScale();
+    const float half = 0.5f * std::max(s->size.x * ls.x, s->size.y * ls.y);
+    const float r = half * h / (2.0f * (view->orthographic ? viewHalfH : viewHalfH * sp.z));
+    x0 = std::min(x0, sp.x - r), x1 = std::max(x1, sp.x + r);
+    y0 = std::min(y0, sp.y - r), y1 = std::max(y1, sp.y + r);
+  }
+  const float pad = 2.0f * static_cast<float>(scale);
+  x0 = std::max(0.0f, x0 - pad), y0 = std::max(0.0f, y0 - pad);
+  x1 = std::min(w, x1 + pad), y1 = std::min(h, y1 + pad);
+  const bool any = x1 > x0 && y1 > y0;
+  for (Component* c : {static_cast<Component*>(cam), static_cast<Component*>(surface_.Get()),
+                       static_cast<Component*>(outline_.Get())})
+    if (c->enabled() != any) c->SetEnabled(any);
+  if (!any) return;
+
   const float d = std::max(planeDistance, view->nearClipPlane * 2.0f);
   for (MeshRenderer* r : {surface_.Get(), outline_.Get()}) {
     const float dist = r == outline_.Get() ? d + OUTLINE_BEHIND : d;
-    const float height =
-        view->orthographic ? 2.0f * view->ViewOrthographicSize()
-                           : 2.0f * dist * std::tan(0.5f * view->ViewFieldOfView() * 0.017453292f);
+    const float halfH = view->orthographic ? viewHalfH : dist * viewHalfH;
+    const float halfW = halfH * view->Aspect();
     Transform& t = r->transform();
-    t.SetLocalPosition(Vec3(0.0f, 0.0f, dist));
-    t.SetLocalScale(Vec3(height * view->Aspect(), height, 1.0f));
+    // The rectangle's middle and size in the camera's frame at that distance (y up).
+    const float cx = (0.5f * (x0 + x1) / w - 0.5f) * 2.0f * halfW;
+    const float cy = (0.5f - 0.5f * (y0 + y1) / h) * 2.0f * halfH;
+    t.SetLocalPosition(Vec3(cx, cy, dist));
+    t.SetLocalScale(Vec3((x1 - x0) / w * 2.0f * halfW, (y1 - y0) / h * 2.0f * halfH, 1.0f));
     Material& m = r->material();
     m.SetMainTexture(target_->texture());
+    // The quad's uv runs from the picture's top left; it shows that part of the picture.
+    m.SetVector("_MainTex_ST", Vec4((x1 - x0) / w, (y1 - y0) / h, x0 / w, y0 / h));
     // The frame count makes every frame's draw a new one, so nothing keeps an old picture of
     // the liquid.
     m.SetFloat("_Frame", static_cast<float>(frames_ & 0xffff));

@@ -113,6 +113,12 @@ eng::GameObject& BuildMakeCoffeeTemplate() {
         Palette::WOOD);
   Solid(r, "Counter", {0.0f, CUP_BOTTOM - 0.5f}, {2.0f * HALF_WIDTH + 2.0f * WALL, 1.0f},
         Palette::WOOD_LIGHT);
+  // The cupboard under the counter, for when the camera follows the liquid down.
+  AddPart(r, "Cupboard", Shapes::Box(Vec3(30.0f, 14.0f, 0.2f)), Flat(Palette::WOOD),
+          {Vec3(0.0f, CUP_BOTTOM - 8.0f, 1.0f)});
+  for (float x : {-2.2f, 2.2f})
+    AddPart(r, "Door", Shapes::Box(Vec3(3.8f, 5.0f, 0.1f)), Flat(Palette::WOOD_LIGHT),
+            {Vec3(x, CUP_BOTTOM - 4.0f, 0.8f)});
 
   eng::GameObject& groundGo = eng::GameObject::Create("Ground", &r);
   groundGo.transform().SetLocalPosition(Vec3(-HALF_WIDTH, GROUND_BOTTOM, 0.0f));
