@@ -1,5 +1,9 @@
 #include "engine/tween/Tweens.h"
 
+#include <memory>
+
+#include "engine/tween/JumpTween.h"
+
 namespace eng::Tweens {
 
 namespace {
@@ -104,6 +108,16 @@ Tween Scale(Transform& t, const Vec3& to, float duration) {
 }
 Tween Scale(Transform& t, float to, float duration) {
   return Scale(t, Vec3(to), duration);
+}
+
+Tween Jump(Transform& t, const Vec3& to, float height, int jumps, float duration) {
+  auto core = std::make_shared<JumpTween>();
+  core->target = Ref<Transform>(&t);
+  core->end = to;
+  core->height = height;
+  core->jumps = jumps;
+  core->duration = duration;
+  return Targeted(Tween::Register(core), t);
 }
 
 namespace {

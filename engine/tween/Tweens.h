@@ -35,6 +35,10 @@ Tween RotateLocalQuaternion(Transform& t, const Quat& to, float duration);
 Tween Scale(Transform& t, const Vec3& to, float duration);
 Tween Scale(Transform& t, float to, float duration);
 
+// A jump to a world position: `jumps` arcs of `height` above the straight line, over `duration`
+// (see JumpTween).
+Tween Jump(Transform& t, const Vec3& to, float height, int jumps, float duration);
+
 Tween ColorTo(Colored& c, const Color& to, float duration);
 // Alpha only; the colour's rgb is read each frame so other tweens may change it meanwhile.
 Tween Fade(Colored& c, float alpha, float duration);

@@ -110,6 +110,14 @@ bool Character::SetFace(std::string_view shape, float weight) const {
   return face && face->SetBlendShapeWeight(shape, weight);
 }
 
+bool Character::Wear(size_t index) const {
+  if (index >= outfits.size()) return false;
+  for (size_t k = 0; k < outfits.size(); ++k)
+    for (const auto& piece : outfits[k])
+      if (piece) piece->SetActive(k == index);
+  return true;
+}
+
 float Character::FaceWeight(std::string_view shape) const {
   if (!face || !face->mesh) return 0.0f;
   const int i = face->mesh->BlendShapeIndex(shape);
@@ -129,6 +137,11 @@ CharacterBuilder& CharacterBuilder::RandomLook(uint32_t seed) {
   look_ = CharacterLook::Random(seed);
   return *this;
 }
+CharacterBuilder& CharacterBuilder::Outfits(std::vector<Outfit> changes) {
+  changes_ = std::move(changes);
+  return *this;
+}
+
 CharacterBuilder& CharacterBuilder::Controller(
     std::shared_ptr<const eng::AnimatorController> controller) {
   controller_ = std::move(controller);
@@ -141,12 +154,29 @@ Character CharacterBuilder::Build(const std::string& name, Transform* parent) co
   const Widths w = WidthsOf(l.build);
   const bool child = l.age == AgeGroup::Child;
   const float headR = S::HEAD_RADIUS * (child ? CharacterLook::CHILD_HEAD : 1.0f);
-  const Color sleeve = l.shirt;
-  const Color forearm = l.longSleeves ? l.shirt : l.skin;
-  const Color shin = l.shorts || l.skirt ? l.skin : l.pants;
 
   Character ch;
   ch.look = l;
+  // The look's own clothes, then any changes: each clothed piece is made once per outfit.
+  std::vector<Outfit> wardrobe{Outfit::Of(l)};
+  wardrobe.insert(wardrobe.end(), changes_.begin(), changes_.end());
+  if (wardrobe.size() > 1) ch.outfits.resize(wardrobe.size());
+  auto cloth = [&](Transform& parent, const char* name, const std::shared_ptr<eng::Mesh>& mesh,
+                   auto colourOf, const PartPose& pose, bool (*worn)(const Outfit&) = nullptr) {
+    for (size_t k = 0; k < wardrobe.size(); ++k) {
+      if (worn && !worn(wardrobe[k])) continue;
+      const Color c = colourOf(wardrobe[k]);
+      eng::MeshRenderer& r = AddPart(parent, name, mesh, c, pose);
+      if (ch.outfits.empty()) continue;
+      ch.outfits[k].emplace_back(&r.gameObject());
+      if (k > 0) r.gameObject().SetActive(false);
+    }
+  };
+  auto shirtOf = [](const Outfit& o) { return o.shirt; };
+  auto pantsOf = [](const Outfit& o) { return o.pants; };
+  auto sleeveOf = [&l](const Outfit& o) { return o.sleeveless ? l.skin : o.shirt; };
+  auto forearmOf = [&l](const Outfit& o) { return o.longSleeves ? o.shirt : l.skin; };
+  auto shinOf = [&l](const Outfit& o) { return o.shorts || o.skirt ? l.skin : o.pants; };
   eng::GameObject& root = eng::GameObject::Create(name, parent);
   if (child) root.transform().SetLocalScale(Vec3(CharacterLook::CHILD_SCALE));
   ch.root = &root;
@@ -155,25 +185,25 @@ Character CharacterBuilder::Build(const std::string& name, Transform* parent) co
   Transform& hips = Joint("Hips", body, Vec3(0, S::HIP_HEIGHT, 0));
   ch.body = &body;
   ch.hips = &hips;
-  AddPart(hips, "HipsMesh", Shapes::Sphere(0.19f, 16, 10), l.pants,
-          {Vec3(0, 0.03f, 0), Vec3(0), Vec3(1.05f * w.body, 0.72f, 0.9f * w.depth)});
-  if (l.skirt)
-    AddPart(hips, "SkirtMesh", Shapes::Cone(0.34f, 0.6f, 18), l.pants,
-            {Vec3(0, -0.1f, 0), Vec3(0), Vec3(w.body, 1.0f, 0.85f * w.depth)});
+  cloth(hips, "HipsMesh", Shapes::Sphere(0.19f, 16, 10), pantsOf,
+        {Vec3(0, 0.03f, 0), Vec3(0), Vec3(1.05f * w.body, 0.72f, 0.9f * w.depth)});
+  cloth(hips, "SkirtMesh", Shapes::Cone(0.34f, 0.6f, 18), pantsOf,
+        {Vec3(0, -0.1f, 0), Vec3(0), Vec3(w.body, 1.0f, 0.85f * w.depth)},
+        [](const Outfit& o) { return o.skirt; });
 
   Transform& butt = Joint("Butt", hips, Vec3(0, -0.03f, -0.14f * w.depth));
   ch.butt = &butt;
   for (float side : {1.0f, -1.0f})
-    AddPart(butt, "ButtMesh", Shapes::Sphere(0.1f, 12, 8), l.pants,
-            {Vec3(side * 0.075f * w.body, 0, 0), Vec3(0), Vec3(w.body, 1.0f, 0.9f)});
+    cloth(butt, "ButtMesh", Shapes::Sphere(0.1f, 12, 8), pantsOf,
+          {Vec3(side * 0.075f * w.body, 0, 0), Vec3(0), Vec3(w.body, 1.0f, 0.9f)});
 
   auto leg = [&](const char* legName, const char* shinName, const char* footName, float side) {
     Transform& u = Joint(legName, hips, Vec3(side * S::HIP_WIDTH * w.body, 0, 0));
-    AddPart(u, "ThighMesh", Shapes::Capsule(0.09f * w.limb, S::THIGH + 0.1f), l.pants,
-            {Vec3(0, -S::THIGH * 0.5f, 0)});
+    cloth(u, "ThighMesh", Shapes::Capsule(0.09f * w.limb, S::THIGH + 0.1f), pantsOf,
+          {Vec3(0, -S::THIGH * 0.5f, 0)});
     Transform& k = Joint(shinName, u, Vec3(0, -S::THIGH, 0));
-    AddPart(k, "ShinMesh", Shapes::Capsule(0.075f * w.limb, S::SHIN + 0.08f), shin,
-            {Vec3(0, -S::SHIN * 0.5f, 0)});
+    cloth(k, "ShinMesh", Shapes::Capsule(0.075f * w.limb, S::SHIN + 0.08f), shinOf,
+          {Vec3(0, -S::SHIN * 0.5f, 0)});
     Transform& f = Joint(footName, k, Vec3(0, -S::SHIN, 0));
     AddPart(f, "ShoeMesh", Shapes::RoundedBox(Vec3(0.15f, 0.11f, 0.27f), 0.05f), l.shoes,
             {Vec3(0, -S::ANKLE + 0.055f, 0.05f)});
@@ -184,21 +214,21 @@ Character CharacterBuilder::Build(const std::string& name, Transform* parent) co
 
   Transform& spine = Joint("Spine", hips, Vec3(0, S::SPINE_UP, 0));
   ch.spine = &spine;
-  AddPart(spine, "TorsoMesh", Shapes::Capsule(0.22f, 0.58f, 18), l.shirt,
-          {Vec3(0, 0.22f, 0), Vec3(0), Vec3(w.body, 1.0f, 0.8f * w.depth)});
+  cloth(spine, "TorsoMesh", Shapes::Capsule(0.22f, 0.58f, 18), shirtOf,
+        {Vec3(0, 0.22f, 0), Vec3(0), Vec3(w.body, 1.0f, 0.8f * w.depth)});
   if (l.build == BodyBuild::Round)
-    AddPart(spine, "BellyMesh", Shapes::Sphere(0.21f, 16, 10), l.shirt,
-            {Vec3(0, 0.1f, 0.06f), Vec3(0), Vec3(1.15f, 1.0f, 1.05f)});
+    cloth(spine, "BellyMesh", Shapes::Sphere(0.21f, 16, 10), shirtOf,
+          {Vec3(0, 0.1f, 0.06f), Vec3(0), Vec3(1.15f, 1.0f, 1.05f)});
   AddPart(spine, "NeckMesh", Shapes::Cylinder(0.075f, 0.14f, 12), l.skin, {Vec3(0, 0.49f, 0)});
 
   auto arm = [&](const char* armName, const char* foreName, const char* handName, float side) {
     Transform& u = Joint(armName, spine, Vec3(side * S::SHOULDER_OUT * w.body, S::SHOULDER_UP, 0));
     u.SetLocalEulerAngles(Vec3(0, 0, 6.0f * side));  // rest: hanging just clear of the body
-    AddPart(u, "UpperArmMesh", Shapes::Capsule(0.075f * w.limb, S::UPPER_ARM + 0.11f), sleeve,
-            {Vec3(0, -S::UPPER_ARM * 0.5f, 0)});
+    cloth(u, "UpperArmMesh", Shapes::Capsule(0.075f * w.limb, S::UPPER_ARM + 0.11f), sleeveOf,
+          {Vec3(0, -S::UPPER_ARM * 0.5f, 0)});
     Transform& e = Joint(foreName, u, Vec3(0, -S::UPPER_ARM, 0));
-    AddPart(e, "ForearmMesh", Shapes::Capsule(0.065f * w.limb, S::FOREARM + 0.07f), forearm,
-            {Vec3(0, -S::FOREARM * 0.5f, 0)});
+    cloth(e, "ForearmMesh", Shapes::Capsule(0.065f * w.limb, S::FOREARM + 0.07f), forearmOf,
+          {Vec3(0, -S::FOREARM * 0.5f, 0)});
     Transform& hnd = Joint(handName, e, Vec3(0, -S::FOREARM, 0));
     AddPart(hnd, "HandMesh", Shapes::Sphere(0.08f, 12, 8), l.skin,
             {Vec3(0, -0.045f, 0), Vec3(0), Vec3(0.9f, 1.0f, 0.8f)});

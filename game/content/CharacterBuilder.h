@@ -2,6 +2,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "engine/anim/Animator.h"
 #include "engine/anim/AnimatorController.h"
@@ -25,6 +26,12 @@ struct Character {
   eng::Ref<eng::MeshRenderer> face;  // blend shapes: FaceShapes::NAMES
   eng::Ref<eng::Animator> animator;  // null when built without a controller
   CharacterLook look;
+  // With changes of clothes (CharacterBuilder::Outfits): the clothed pieces of each outfit, the
+  // look's own first; only one outfit shows at a time. Empty otherwise.
+  std::vector<std::vector<eng::Ref<eng::GameObject>>> outfits;
+
+  // Shows outfit `index` alone; false (nothing changed) for one the character lacks.
+  bool Wear(size_t index) const;
 
   // Sets a face blend shape (0..100) by name; false for an unknown shape or a dead character.
   bool SetFace(std::string_view shape, float weight) const;
@@ -45,6 +52,10 @@ class CharacterBuilder {
   CharacterBuilder& RandomLook(uint32_t seed);
   // The controller the animator plays; null builds no animator (a statue, a face-only prop).
   CharacterBuilder& Controller(std::shared_ptr<const eng::AnimatorController> controller);
+  // Changes of clothes after the look's own (a shirt taken off, down to underwear): every
+  // clothed piece is built once per outfit, under the same joints, and only the look's own
+  // shows (Character::Wear switches).
+  CharacterBuilder& Outfits(std::vector<Outfit> changes);
 
   const CharacterLook& look() const { return look_; }
 
@@ -55,6 +66,7 @@ class CharacterBuilder {
  private:
   CharacterLook look_;
   std::shared_ptr<const eng::AnimatorController> controller_;
+  std::vector<Outfit> changes_;
 };
 
 }  // namespace mischief

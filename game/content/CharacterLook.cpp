@@ -37,6 +37,14 @@ CharacterLook CharacterLook::Random(uint32_t seed) {
   return l;
 }
 
+Outfit Outfit::Of(const CharacterLook& look) {
+  return {.shirt = look.shirt,
+          .pants = look.pants,
+          .longSleeves = look.longSleeves,
+          .shorts = look.shorts,
+          .skirt = look.skirt};
+}
+
 std::string ToString(HairStyle s) {
   switch (s) {
     case HairStyle::Bald:

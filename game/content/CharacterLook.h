@@ -34,6 +34,21 @@ struct CharacterLook {
   bool operator==(const CharacterLook&) const = default;
 };
 
+// What a character wears over its body: the colours and cuts of the look's clothes. A bare
+// torso is a shirt in the skin's colour, sleeveless; underwear is shorts.
+struct Outfit {
+  eng::Color shirt = Palette::CLOTH_BLUE;
+  eng::Color pants = Palette::CLOTH_DENIM;
+  bool longSleeves = false;
+  bool shorts = false;
+  bool skirt = false;
+  bool sleeveless = false;  // bare upper arms too
+
+  // The clothes a look wears.
+  static Outfit Of(const CharacterLook& look);
+  bool operator==(const Outfit&) const = default;
+};
+
 std::string ToString(HairStyle s);
 
 }  // namespace mischief

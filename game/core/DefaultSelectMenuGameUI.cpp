@@ -117,27 +117,34 @@ void DefaultSelectMenuGameUI::HideBtnAnimation() {
   ItemRow::SlideAway(buttonRoot.Get(), HIDDEN_Y, HIDE_SECONDS, HIDE_DELAY);
 }
 
-DefaultSelectMenuGameUI& DefaultSelectMenuGameUI::Create(eng::GameObject& parent,
-                                                         bool withNextButton, int sortOrder) {
-  eng::World::DeferAwake defer(eng::World::Current());
+eng::GameObject& DefaultSelectMenuGameUI::CreateMenuCanvas(eng::GameObject& parent, int sortOrder) {
   eng::GameObject& canvasGo = eng::GameObject::Create("ItemMenu", &parent.transform());
   auto& canvas = canvasGo.AddComponent<eng::Canvas>();
   canvas.sortOrder = sortOrder;
   canvas.SetAdaptive();
+  return canvasGo;
+}
 
+void DefaultSelectMenuGameUI::BuildButtons(eng::GameObject& canvasGo, bool withNextButton) {
   eng::GameObject& row = eng::CreateUiObject("ItemMenuButtons", canvasGo);
   // Just above the bottom of the safe area, which already leaves out the banner's slot.
   UiKit::Place(row, eng::Vec2(0.5f, 0.0f), eng::Vec2(0.0f, 40.0f),
                eng::Vec2(1000.0f, ButtonElement::DEFAULT_SIZE), eng::Vec2(0.5f, 0.0f));
-
-  auto& menu = canvasGo.AddComponent<DefaultSelectMenuGameUI>();
-  menu.buttonRoot = &row;
+  buttonRoot = &row;
   if (withNextButton) {
     eng::Button& next = UiKit::CreateButton("ItemMenuNext", canvasGo, "NEXT", UiKit::BUTTON_GREEN);
     UiKit::Place(next.gameObject(), eng::Vec2(0.5f, 0.0f), eng::Vec2(0.0f, 440.0f),
                  eng::Vec2(460.0f, 150.0f), eng::Vec2(0.5f, 0.0f));
-    menu.nextBtn = &next;
+    nextBtn = &next;
   }
+}
+
+DefaultSelectMenuGameUI& DefaultSelectMenuGameUI::Create(eng::GameObject& parent,
+                                                         bool withNextButton, int sortOrder) {
+  eng::World::DeferAwake defer(eng::World::Current());
+  eng::GameObject& canvasGo = CreateMenuCanvas(parent, sortOrder);
+  auto& menu = canvasGo.AddComponent<DefaultSelectMenuGameUI>();
+  menu.BuildButtons(canvasGo, withNextButton);
   return menu;
 }
 

@@ -58,6 +58,12 @@ class DefaultSelectMenuGameUI : public eng::Component {
                                          int sortOrder = 10);
 
  protected:
+  // The menu's canvas under `parent`, and the button row (and next button) laid on it: the
+  // pieces Create assembles, for menus that add their own.
+  static eng::GameObject& CreateMenuCanvas(eng::GameObject& parent, int sortOrder);
+  void BuildButtons(eng::GameObject& canvas, bool withNextButton);
+
+ protected:
   void Awake() override;
 
  private:

@@ -7,6 +7,7 @@
 #include "engine/scene/Camera.h"
 #include "engine/tween/TweenSystem.h"
 #include "engine/ui/UiSystem.h"
+#include "game/core/GameLayers.h"
 #include "game/services/AdNetworkStandIn.h"
 #include "game/toolkit/PlayView.h"
 
@@ -22,6 +23,7 @@ void CreateGameSystems(eng::World& world) {
   world.System<eng::AnimationSystem>();
   world.System<eng::ParticleSimulation>();
   world.System<AdNetworkStandIn>();
+  GameLayers::Apply(world);
 }
 
 }  // namespace mischief

@@ -11,7 +11,7 @@
 
 // Declaring a mini-game kind: one line in the kind's folder (its Register<Kind>.cpp),
 //   MISCHIEF_KIND(ButtSlap, buttslap::ButtSlapStageManager, buttslap::BuildButtSlapTemplate,
-//                 buttslap::ButtSlapAutoplay);
+//                 TapAutoplay);
 // defines mischief::RegisterButtSlap(), which the generated kind list calls at start. From it
 // come the stage manager's object name ("ButtSlapStageManager"), the template's path
 // ("minigames/ButtSlap"), the manager's KindName(), the bot's registry name and the reader of

@@ -90,4 +90,21 @@ inline std::vector<nlohmann::json> ReadLog(const std::string& path) {
   return events;
 }
 
+// The kinds of the build, from the game's own answer to an unknown --kind.
+inline std::vector<std::string> BuiltKinds() {
+  TempDir d;
+  const Result r = RunGame({"--headless", "--data-dir", d / "data", "--kind", "?"});
+  const std::string marker = "valid kinds: ";
+  const size_t at = r.err.find(marker);
+  std::vector<std::string> kinds;
+  if (at == std::string::npos) return kinds;
+  std::istringstream list(r.err.substr(at + marker.size()));
+  for (std::string k; std::getline(list, k, ',');) {
+    k.erase(0, k.find_first_not_of(' '));
+    k.erase(k.find_last_not_of(" \n") + 1);
+    if (!k.empty()) kinds.push_back(k);
+  }
+  return kinds;
+}
+
 }  // namespace mischief::apptest

@@ -27,7 +27,12 @@ const Shape SHAPES[] = {
     {"19_5x9", 540, 1170, 44, 30},
     {"3x4", 720, 960, 0, 0},
 };
-const char* const KINDS[] = {"ButtSlap", "DigHole", "Printer", "ExitFromRoom"};
+// Kinds whose opening is compared with a stored picture; every kind's controls are checked.
+void PrintTo(const Shape& s, std::ostream* os) {
+  *os << s.name;
+}
+
+const char* const WITH_GOLDEN[] = {"ButtSlap", "DigHole", "Printer", "ExitFromRoom"};
 
 struct Box {
   std::string name;
@@ -78,7 +83,7 @@ std::string CompareWithGolden(const std::string& name, const std::string& actual
   return s.str();
 }
 
-class ScreenLayout : public ::testing::TestWithParam<std::tuple<Shape, const char*>> {};
+class ScreenLayout : public ::testing::TestWithParam<std::tuple<Shape, std::string>> {};
 
 TEST_P(ScreenLayout, ControlsKeepClearOfEachOtherTheBannerAndTheScreenEdges) {
   const Shape& shape = std::get<0>(GetParam());
@@ -141,16 +146,17 @@ TEST_P(ScreenLayout, ControlsKeepClearOfEachOtherTheBannerAndTheScreenEdges) {
   }
   EXPECT_EQ(dumps, 34 * 4 + 1);
   EXPECT_GT(withControls, 0);
+  if (std::find(std::begin(WITH_GOLDEN), std::end(WITH_GOLDEN), kind) == std::end(WITH_GOLDEN))
+    return;
   const std::string diff = CompareWithGolden(kind + "_" + shape.name, d / "start.png");
   EXPECT_TRUE(diff.empty()) << diff;
 }
 
 INSTANTIATE_TEST_SUITE_P(Shapes, ScreenLayout,
                          ::testing::Combine(::testing::ValuesIn(SHAPES),
-                                            ::testing::ValuesIn(KINDS)),
+                                            ::testing::ValuesIn(BuiltKinds())),
                          [](const auto& info) {
-                           return std::string(std::get<1>(info.param)) + "_" +
-                                  std::get<0>(info.param).name;
+                           return std::get<1>(info.param) + "_" + std::get<0>(info.param).name;
                          });
 
 }  // namespace

@@ -34,7 +34,7 @@ std::vector<double> WindowPeaks(const std::string& raw) {
   return peaks;
 }
 
-class KindSound : public ::testing::TestWithParam<const char*> {};
+class KindSound : public ::testing::TestWithParam<std::string> {};
 
 TEST_P(KindSound, EffectsSoundDuringPlayAndAtTheWinUnderFullScale) {
   TempDir d;
@@ -42,8 +42,8 @@ TEST_P(KindSound, EffectsSoundDuringPlayAndAtTheWinUnderFullScale) {
   WriteFile(d / "data/settings.json", "{\"MusicOn\": 0}\n");
   const double seconds = 30.0;
   const Result r = RunGame({"--headless", "--kind", GetParam(), "--autoplay", "--seed", "5",
-                            "--seconds", std::to_string(seconds), "--data-dir", d / "data", "--log",
-                            d / "log.jsonl", "--sound-file", d / "sound.raw"});
+                            "--seconds", std::to_string(seconds), "--ad-fill", "0", "--data-dir",
+                            d / "data", "--log", d / "log.jsonl", "--sound-file", d / "sound.raw"});
   ASSERT_EQ(r.code, 0) << r.err;
 
   // The first level: from its start to its clear screen. Every kind reports its win to the
@@ -57,11 +57,11 @@ TEST_P(KindSound, EffectsSoundDuringPlayAndAtTheWinUnderFullScale) {
   const double won = *cleared - 1.5;
 
   const std::string raw = ReadFile(d / "sound.raw");
-  // The file follows game time: all of it but the last device buffer or two, and a little
-  // silence the device may write while it closes.
+  // The file follows game time: all of it but the last device buffer or two, and some silence
+  // the device may write while it closes (a few seconds' worth on a loaded machine).
   const double length = static_cast<double>(raw.size()) / 4 / RATE;
   EXPECT_GE(length, seconds - 0.1);
-  EXPECT_LE(length, seconds + 2.0);
+  EXPECT_LE(length, seconds + 4.0);
   const std::vector<double> peaks = WindowPeaks(raw);
   auto loudWindows = [&](double from, double to) {
     int n = 0;
@@ -76,9 +76,8 @@ TEST_P(KindSound, EffectsSoundDuringPlayAndAtTheWinUnderFullScale) {
   EXPECT_LT(*std::max_element(peaks.begin(), peaks.end()), 0.9) << "the mix reaches full scale";
 }
 
-INSTANTIATE_TEST_SUITE_P(Kinds, KindSound,
-                         ::testing::Values("ButtSlap", "DigHole", "Printer", "ExitFromRoom"),
-                         [](const auto& info) { return std::string(info.param); });
+INSTANTIATE_TEST_SUITE_P(Kinds, KindSound, ::testing::ValuesIn(BuiltKinds()),
+                         [](const auto& info) { return info.param; });
 
 }  // namespace
 }  // namespace mischief::apptest

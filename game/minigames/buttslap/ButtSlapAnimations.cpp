@@ -1,5 +1,6 @@
 #include "game/minigames/buttslap/ButtSlapAnimations.h"
 
+#include "game/content/ActionClips.h"
 #include "game/content/CharacterAnimations.h"
 #include "game/content/CharacterJoints.h"
 
@@ -32,22 +33,6 @@ ClipPtr Spank() {
       .Build();
 }
 
-// Both arms up, bouncing, laughing; loops for as long as the level shows the win.
-ClipPtr Cheer() {
-  return CharacterClip("Cheer", 0.8f, true)
-      .Move({{0, Vec3(0)}, {0.4f, Vec3(0, 0.12f, 0)}, {0.8f, Vec3(0)}})
-      .Rotate(J::ARM_L, {{0, Vec3(0, 0, -150)}, {0.4f, Vec3(0, 0, -165)}, {0.8f, Vec3(0, 0, -150)}})
-      .Rotate(J::ARM_R, {{0, Vec3(0, 0, 150)}, {0.4f, Vec3(0, 0, 165)}, {0.8f, Vec3(0, 0, 150)}})
-      .Rotate(J::FOREARM_L,
-              {{0, Vec3(-10, 0, -20)}, {0.4f, Vec3(-10, 0, 10)}, {0.8f, Vec3(-10, 0, -20)}})
-      .Rotate(J::FOREARM_R,
-              {{0, Vec3(-10, 0, 20)}, {0.4f, Vec3(-10, 0, -10)}, {0.8f, Vec3(-10, 0, 20)}})
-      .Rotate(J::HEAD, {{0, Vec3(-8, 0, 0)}, {0.4f, Vec3(-14, 0, 0)}, {0.8f, Vec3(-8, 0, 0)}})
-      .Face("Smile", {{0, 100}, {0.8f, 100}})
-      .Face("A", {{0, 50}, {0.4f, 90}, {0.8f, 50}})
-      .Build();
-}
-
 // A jump at the slap, a hand to the smarting spot, a look back over the right shoulder.
 ClipPtr LookBack() {
   return CharacterClip("LookBack", 0.7f)
@@ -65,25 +50,6 @@ ClipPtr LookBack() {
       .Build();
 }
 
-// Fists clenched, leaning in, shaking the head: the glare the victim keeps up after the stomp.
-ClipPtr AngryHold() {
-  return CharacterClip("AngryHold", 1.2f, true)
-      .Rotate(J::SPINE, {{0, Vec3(6, 0, 0)}, {0.6f, Vec3(8, 0, 0)}, {1.2f, Vec3(6, 0, 0)}})
-      .Rotate(J::HEAD, {{0, Vec3(4, -8, 0)},
-                        {0.3f, Vec3(4, 8, 0)},
-                        {0.6f, Vec3(4, -8, 0)},
-                        {0.9f, Vec3(4, 8, 0)},
-                        {1.2f, Vec3(4, -8, 0)}})
-      .Rotate(J::ARM_L, {{0, Vec3(0, 0, -28)}, {1.2f, Vec3(0, 0, -28)}})
-      .Rotate(J::ARM_R, {{0, Vec3(0, 0, 28)}, {1.2f, Vec3(0, 0, 28)}})
-      .Rotate(J::FOREARM_L,
-              {{0, Vec3(-65, 0, 0)}, {0.6f, Vec3(-75, 0, 0)}, {1.2f, Vec3(-65, 0, 0)}})
-      .Rotate(J::FOREARM_R,
-              {{0, Vec3(-65, 0, 0)}, {0.6f, Vec3(-75, 0, 0)}, {1.2f, Vec3(-65, 0, 0)}})
-      .Face("Angry", {{0, 100}, {1.2f, 100}})
-      .Build();
-}
-
 std::shared_ptr<const eng::AnimatorController> Build() {
   namespace CA = CharacterAnimations;
   auto c = CA::NewController();
@@ -91,12 +57,12 @@ std::shared_ptr<const eng::AnimatorController> Build() {
   CA::AddTriggeredState(*c, P::BOY_WALK, CA::Walk(), {}, 0.2f, "");
   CA::AddTriggeredState(*c, P::GIRL_WALK, CA::Walk(), {}, 0.2f, "");
   CA::AddTriggeredState(*c, P::SPANK, Spank(), {}, 0.05f, "RunOff");
-  CA::AddTriggeredState(*c, P::WIN, Cheer(), {}, 0.2f, "");
+  CA::AddTriggeredState(*c, P::WIN, ActionClips::Cheer(), {}, 0.2f, "");
   CA::AddTriggeredState(*c, P::LOOK_BACK, LookBack(), {}, 0.06f, "Idle");
   // "Angry" is the shared controller's own trigger, whose state would go back to Idle at its
   // end; leaving a little earlier into the held glare keeps the victim cross until the level
   // moves on.
-  c->AddState("AngryHold", AngryHold());
+  c->AddState("AngryHold", ActionClips::AngryHold());
   c->AddTransition(P::ANGRY, "AngryHold").ExitTime(0.9f).Duration(0.25f);
   return c;
 }

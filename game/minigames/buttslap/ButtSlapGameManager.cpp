@@ -7,8 +7,6 @@
 #include "engine/tween/Ease.h"
 #include "engine/tween/Tweens.h"
 #include "game/core/EffectManager.h"
-#include "game/core/LoopManager.h"
-#include "game/core/Variants.h"
 #include "game/minigames/buttslap/ButtSlapAnimations.h"
 
 namespace mischief::buttslap {
@@ -19,22 +17,8 @@ ButtSlapGameManager* ButtSlapGameManager::GetInstance() {
   return dynamic_cast<ButtSlapGameManager*>(BaseGameManager::Instance());
 }
 
-void ButtSlapGameManager::Awake() {
-  BaseGameManager::Awake();
-  if (tutorial) tutorial->SetActive(false);
-  if (timer) timer->gameObject().SetActive(false);
-  StartGame();
-  if (!dragHandler)
-    if (LoopManager* loop = LoopManager::Singleton.Get()) dragHandler = loop->dragHandler;
-}
-
 void ButtSlapGameManager::Init(const ButtSlapDataSet& data) {
-  rivalAnim = ShowVariant(rivalAnims, data.TargetIndex, KindName(), "TargetIndex");
-  playerAnim = ShowVariant(playerAnims, data.PlayerIndex, KindName(), "PlayerIndex");
-}
-
-void ButtSlapGameManager::Trigger(const eng::Ref<eng::Animator>& anim, const char* trigger) {
-  if (anim) anim->SetTrigger(trigger);
+  ShowCast(data.TargetIndex, data.PlayerIndex);
 }
 
 eng::Coroutine ButtSlapGameManager::DelayStartGame() {
@@ -47,27 +31,10 @@ eng::Coroutine ButtSlapGameManager::DelayStartGame() {
         .SetLink(*this);
   co_await eng::Wait(PLAY_AFTER_WALK_START);
 
-  if (tutorial) tutorial->SetActive(true);
-  if (timer) timer->gameObject().SetActive(true);
-  if (dragHandler) {
-    dragHandler->OnTouchStart()
-        .Subscribe([this](const eng::Vec3&) { OnPointerDown(); })
-        .AddTo(*this);
-    dragHandler->OnTouchEnd().Subscribe([this](const eng::Vec3&) { OnPointerUp(); }).AddTo(*this);
-  }
-  SetGameState(GameState::Playing);
-  if (timer) timer->isStarted = true;
+  BeginPlay();
 }
 
-void ButtSlapGameManager::OnPointerDown() {
-  if (!IsPlaying()) return;
-  isClicked = true;
-  eng::Audio::Shared().Play("swing", 0.6f);  // the hand winds up
-}
-
-void ButtSlapGameManager::OnPointerUp() {
-  if (!isClicked || !IsPlaying()) return;
-  if (tutorial) tutorial->SetActive(false);
+void ButtSlapGameManager::OnTapped() {
   StartCoroutine(Slap());
 }
 

@@ -7,11 +7,9 @@
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Object.h"
 #include "engine/scene/Transform.h"
-#include "game/core/BaseGameManager.h"
+#include "game/core/TapPrankGameManager.h"
 #include "game/minigames/buttslap/ButtSlapDataSet.h"
 #include "game/toolkit/BackgroundMover.h"
-#include "game/toolkit/DragHandler.h"
-#include "game/toolkit/TimerView.h"
 
 namespace mischief::buttslap {
 
@@ -22,7 +20,7 @@ namespace mischief::buttslap {
 // Prepare (1.1 s of opening) -> Playing (gauge swinging) -> PreGameOver (the slap) -> Win
 // (confetti, clear report 1 s later). From the release to the report: the time "Spank" needs
 // to reach 80 %, then 1.5 s of running, then 1 s.
-class ButtSlapGameManager final : public BaseGameManager {
+class ButtSlapGameManager final : public TapPrankGameManager {
  public:
   // Timings and placements of the opening and the prank.
   static constexpr float OPENING_WAIT = 0.1f;
@@ -40,20 +38,13 @@ class ButtSlapGameManager final : public BaseGameManager {
   static constexpr float VICTIM_ANGRY_YAW = 145.0f;
   static constexpr float CLEAR_REPORT_DELAY = 1.0f;
 
-  eng::Ref<eng::GameObject> tutorial;  // the tap hint, shown while the player may tap
-  eng::Ref<DragHandler> dragHandler;   // empty: the level loop's shared handler
-  eng::Ref<TimerView> timer;
+  // (tutorial, dragHandler, timer, the variants and isClicked: TapPrankGameManager)
   eng::Ref<BackgroundMover> bgMover;
   eng::Ref<eng::Transform> victimRoot;
   eng::Ref<eng::Transform> playerRoot;
   eng::Ref<eng::GameObject> camAngle1;  // hidden at the slap, leaving camAngle2 in charge
   eng::Ref<eng::GameObject> camAngle2;
-  std::vector<eng::Ref<eng::Animator>> playerAnims;
-  eng::Ref<eng::Animator> playerAnim;
-  std::vector<eng::Ref<eng::Animator>> rivalAnims;
-  eng::Ref<eng::Animator> rivalAnim;
   eng::Ref<eng::ParticleSystem> boomEffect;
-  bool isClicked = false;
 
   // The running manager as this kind, or null.
   static ButtSlapGameManager* GetInstance();
@@ -65,14 +56,11 @@ class ButtSlapGameManager final : public BaseGameManager {
   void WinGame(float delay);
 
  protected:
-  void Awake() override;
   eng::Coroutine DelayStartGame() override;
+  void OnTapped() override;
 
  private:
-  void OnPointerDown();
-  void OnPointerUp();
   eng::Coroutine Slap();
-  void Trigger(const eng::Ref<eng::Animator>& anim, const char* trigger);
 };
 
 }  // namespace mischief::buttslap

@@ -75,7 +75,10 @@ void MakeExpressionGameManager::Update() {
   if (!IsPlaying()) return;
   const eng::Input& input = world().System<eng::Input>();
   MakeExpressionUI* ui = MakeExpressionUI::Instance();
-  if (input.GetMouseButtonDown(0) && ui) ui->DisableTutorial();
+  if (input.GetMouseButtonDown(0)) {
+    if (ui) ui->DisableTutorial();
+    eng::Audio::Shared().Play("squeak", 0.5f);  // the face stretches under the finger
+  }
   if (input.GetMouseButtonUp(0)) {
     if (CheckIsRight()) WinGame(0.0f);
     if (ui) ui->DisableTutorial();

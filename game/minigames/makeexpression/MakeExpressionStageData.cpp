@@ -3,9 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <filesystem>
-#include <fstream>
 #include <map>
-#include <sstream>
 
 #include "game/content/EmojiPictures.h"
 #include "game/content/FaceMesh.h"
@@ -64,12 +62,7 @@ std::map<std::string, std::shared_ptr<const MakeExpressionStageData>>& All() {
 }  // namespace
 
 MakeExpressionStageData Read(const std::string& file, const std::string& text) {
-  json root;
-  try {
-    root = json::parse(text);
-  } catch (const json::exception& e) {
-    throw DataError(file, -1, "", std::string("not valid JSON: ") + e.what());
-  }
+  const json root = ParseJson(text, file);  // within the data files' limits
   MakeExpressionStageData d;
   ReadRecord(&root, d, Where{file, -1, ""});
   return d;
@@ -79,16 +72,16 @@ void LoadFolder(const std::string& dir) {
   namespace fs = std::filesystem;
   std::vector<fs::path> files;
   std::error_code ec;
+  // Every *.json counts: one that is not a readable file fails naming it.
   for (const auto& e : fs::directory_iterator(dir, ec))
-    if (e.is_regular_file() && e.path().extension() == ".json") files.push_back(e.path());
+    if (e.path().extension() == ".json") files.push_back(e.path());
   if (ec || files.empty()) throw DataError(dir, -1, "", "no expressions here");
   std::sort(files.begin(), files.end());
   for (const fs::path& f : files) {
-    std::ifstream in(f, std::ios::binary);
-    std::ostringstream s;
-    s << in.rdbuf();
-    All()[PREFIX + f.stem().string()] =
-        std::make_shared<const MakeExpressionStageData>(Read(f.string(), s.str()));
+    MakeExpressionStageData d;
+    const json root = ReadJsonFile(f.string());
+    ReadRecord(&root, d, Where{f.string(), -1, ""});
+    All()[PREFIX + f.stem().string()] = std::make_shared<const MakeExpressionStageData>(d);
   }
 }
 

@@ -6,9 +6,9 @@
 
 namespace mischief::shuffle {
 
-// The insects the item menu offers: a cockroach, a spider, a ladybird and a caterpillar (the
-// last one behind a rewarded video). Each is a small model standing on its root, facing +z,
-// with a SelectableElement carrying its picture; all are built hidden under `parent`.
+// The insects the item menu offers (content's Insects): a cockroach, a spider, a ladybird and a
+// caterpillar (the last one behind a rewarded video), each with a SelectableElement carrying its
+// picture; all are built hidden under `parent`.
 std::vector<eng::Ref<SelectableElement>> BuildInsects(eng::Transform& parent);
 
 }  // namespace mischief::shuffle

@@ -129,11 +129,12 @@ TreasureHuntGameUI& BuildUi(eng::Transform& root) {
   eng::GameObject& canvasGo = eng::GameObject::Create("TreasureHuntUI", &root);
   auto& canvas = canvasGo.AddComponent<eng::Canvas>();
   canvas.sortOrder = 10;
-  canvas.matchWidthOrHeight = 0.5f;
+  canvas.SetAdaptive();
   auto& ui = canvasGo.AddComponent<TreasureHuntGameUI>();
   eng::GameObject& row = eng::CreateUiObject("buttonRoot", canvasGo);
-  UiKit::Place(row, Vec2(0.5f, 0.0f), Vec2(0.0f, 190.0f),
-               Vec2(1000.0f, ButtonElement::DEFAULT_SIZE), Vec2(0.5f, 0.0f));
+  // Just above the bottom of the safe area, which already leaves out the banner's slot.
+  UiKit::Place(row, Vec2(0.5f, 0.0f), Vec2(0.0f, 40.0f), Vec2(1000.0f, ButtonElement::DEFAULT_SIZE),
+               Vec2(0.5f, 0.0f));
   ui.buttonRoot = &row;
   // The other character's button, in the upper left under the level's heading.
   ButtonElement& reward = ButtonElement::BuildDefault("rewaredButton", &canvasGo);

@@ -245,5 +245,55 @@ TEST(CharacterTest, SameSeedSameCharacterAndSeedsVary) {
   EXPECT_GE(skins.size(), 4u);
 }
 
+TEST(CharacterTest, OutfitsAreChangesOfTheClothedPiecesOneShownAtATime) {
+  eng::World world;
+  CharacterLook look;
+  look.shirt = Palette::CLOTH_RED;
+  look.pants = Palette::CLOTH_DENIM;
+  look.longSleeves = true;
+  const Outfit vest{
+      .shirt = Palette::CLOTH_WHITE, .pants = Palette::CLOTH_DENIM, .sleeveless = true};
+  const Outfit pants{
+      .shirt = look.skin, .pants = Palette::CLOTH_PINK, .shorts = true, .sleeveless = true};
+  Character c = CharacterBuilder(look).Outfits({vest, pants}).Build("Duellist");
+  ASSERT_EQ(c.outfits.size(), 3u);
+  auto colourOf = [&](size_t outfit, const std::string& piece) {
+    for (const auto& p : c.outfits[outfit])
+      if (p->name == piece) return p->GetComponent<eng::MeshRenderer>()->sharedMaterial()->color();
+    ADD_FAILURE() << piece << " missing from outfit " << outfit;
+    return eng::Color(0.0f);
+  };
+  // Each outfit has the same clothed pieces: torso, hips, butt, two thighs, shins, arms.
+  for (const auto& o : c.outfits) EXPECT_EQ(o.size(), c.outfits[0].size());
+  EXPECT_EQ(colourOf(0, "TorsoMesh"), Palette::CLOTH_RED);
+  EXPECT_EQ(colourOf(0, "ForearmMesh"), Palette::CLOTH_RED);  // long sleeves
+  EXPECT_EQ(colourOf(1, "TorsoMesh"), Palette::CLOTH_WHITE);
+  EXPECT_EQ(colourOf(1, "UpperArmMesh"), look.skin);
+  EXPECT_EQ(colourOf(1, "ThighMesh"), Palette::CLOTH_DENIM);
+  EXPECT_EQ(colourOf(2, "TorsoMesh"), look.skin);
+  EXPECT_EQ(colourOf(2, "HipsMesh"), Palette::CLOTH_PINK);
+  EXPECT_EQ(colourOf(2, "ShinMesh"), look.skin);  // shorts
+  auto shown = [&](size_t k) {
+    int n = 0;
+    for (const auto& p : c.outfits[k]) n += p->activeSelf();
+    return n;
+  };
+  EXPECT_EQ(shown(0), int(c.outfits[0].size()));
+  EXPECT_EQ(shown(1) + shown(2), 0);
+  EXPECT_TRUE(c.Wear(2));
+  EXPECT_EQ(shown(0) + shown(1), 0);
+  EXPECT_EQ(shown(2), int(c.outfits[2].size()));
+  EXPECT_FALSE(c.Wear(3));
+  EXPECT_EQ(shown(2), int(c.outfits[2].size()));
+
+  // Without changes nothing is doubled.
+  Character plain = CharacterBuilder(look).Build("Plain");
+  EXPECT_TRUE(plain.outfits.empty());
+  int torsos = 0;
+  for (auto* r : plain.root->GetComponentsInChildren<eng::MeshRenderer>(true))
+    torsos += r->gameObject().name == "TorsoMesh";
+  EXPECT_EQ(torsos, 1);
+}
+
 }  // namespace
 }  // namespace mischief

@@ -16,23 +16,6 @@ namespace {
 
 using nlohmann::json;
 
-// The kinds of the build, from the game's own answer to an unknown --kind.
-std::vector<std::string> BuiltKinds() {
-  TempDir d;
-  const Result r = RunGame({"--headless", "--data-dir", d / "data", "--kind", "?"});
-  const std::string marker = "valid kinds: ";
-  const size_t at = r.err.find(marker);
-  std::vector<std::string> kinds;
-  if (at == std::string::npos) return kinds;
-  std::istringstream list(r.err.substr(at + marker.size()));
-  for (std::string k; std::getline(list, k, ',');) {
-    k.erase(0, k.find_first_not_of(' '));
-    k.erase(k.find_last_not_of(" \n") + 1);
-    if (!k.empty()) kinds.push_back(k);
-  }
-  return kinds;
-}
-
 // One event list per level, split at level_start (events before the first level dropped).
 std::vector<std::vector<json>> Levels(const std::vector<json>& log) {
   std::vector<std::vector<json>> levels;

@@ -1,12 +1,11 @@
-#include "game/minigames/buttslap/ButtSlapAutoplay.h"
+#include "game/core/TapAutoplay.h"
 
 #include "engine/scene/Screen.h"
 #include "game/core/BaseGameManager.h"
 
-namespace mischief::buttslap {
+namespace mischief {
 
-void ButtSlapAutoplay::Step(eng::World&, AutoplayFinger& finger) {
-  constexpr int RETAP_FRAMES = 30;
+void TapAutoplay::Step(eng::World&, AutoplayFinger& finger) {
   if (gestures_.Step(finger)) return;
   const BaseGameManager* game = BaseGameManager::Instance();
   if (!game || game->gameState() != GameState::Playing || finger.IsDown()) return;
@@ -15,4 +14,4 @@ void ButtSlapAutoplay::Step(eng::World&, AutoplayFinger& finger) {
   gestures_.Wait(RETAP_FRAMES);
 }
 
-}  // namespace mischief::buttslap
+}  // namespace mischief

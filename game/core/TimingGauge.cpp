@@ -1,14 +1,15 @@
-#include "game/minigames/buttslap/ButtSlapGauge.h"
+#include "game/core/TimingGauge.h"
 
 #include <array>
 #include <cmath>
+#include <string>
 
 #include "engine/tween/Tweens.h"
 #include "engine/ui/Graphic.h"
 #include "game/content/Palette.h"
 #include "game/core/UiKit.h"
 
-namespace mischief::buttslap {
+namespace mischief {
 
 namespace {
 using eng::Vec2;
@@ -28,7 +29,7 @@ eng::Image& Piece(const char* name, eng::GameObject& parent, eng::Color colour, 
   return img;
 }
 
-eng::GameObject& Gauge(eng::GameObject& canvas, TimerView*& timerOut) {
+eng::GameObject& Gauge(eng::GameObject& canvas, const std::string& text, TimerView*& timerOut) {
   eng::Image& card =
       UiKit::CreatePanel("TimerView", canvas, eng::Color(1.0f, 1.0f, 1.0f, 0.92f), 60.0f);
   UiKit::Place(card.gameObject(), Vec2(0.5f, 1.0f), Vec2(0, -330), Vec2(540, 320),
@@ -50,7 +51,7 @@ eng::GameObject& Gauge(eng::GameObject& canvas, TimerView*& timerOut) {
   eng::Image& hand =
       Piece("ClockHand", g, Palette::UI_TEXT_DARK, hub, Vec2(20, 205), 10.0f, Vec2(0.5f, 0.0f));
   Piece("Hub", g, Palette::UI_TEXT_DARK, hub, Vec2(60, 60), 30.0f);
-  eng::Text& label = UiKit::CreateText("TimerLabel", g, "SLAP!", 56.0f, UiKit::WHITE);
+  eng::Text& label = UiKit::CreateText("TimerLabel", g, text, 56.0f, UiKit::WHITE);
   UiKit::Place(label.gameObject(), Vec2(0.5f, 0.0f), Vec2(0, 125), Vec2(400, 80));
 
   auto& timer = g.AddComponent<TimerView>();
@@ -59,7 +60,7 @@ eng::GameObject& Gauge(eng::GameObject& canvas, TimerView*& timerOut) {
   return g;
 }
 
-eng::GameObject& Tutorial(eng::GameObject& canvas) {
+eng::GameObject& Tutorial(eng::GameObject& canvas, const std::string& line) {
   eng::GameObject& tut = eng::CreateUiObject("Tutorial", canvas);
   UiKit::Place(tut, Vec2(0.5f, 0.0f), Vec2(0, 390), Vec2(900, 400));
   eng::Image& ring =
@@ -67,7 +68,7 @@ eng::GameObject& Tutorial(eng::GameObject& canvas) {
   UiKit::Place(ring.gameObject(), Vec2(0.5f, 1.0f), Vec2(0, -130), Vec2(220, 220));
   eng::Image& dot = UiKit::CreatePanel("TapDot", ring.gameObject(), UiKit::WHITE, 60.0f);
   UiKit::Place(dot.gameObject(), Vec2(0.5f), Vec2(0), Vec2(120, 120));
-  eng::Text& text = UiKit::CreateText("TapText", tut, "TAP TO SLAP!", 96.0f, UiKit::GOLD);
+  eng::Text& text = UiKit::CreateText("TapText", tut, line, 96.0f, UiKit::GOLD);
   UiKit::Place(text.gameObject(), Vec2(0.5f, 0.0f), Vec2(0, 70), Vec2(900, 130));
   // The ring breathes so the eye finds it.
   eng::Tweens::Scale(ring.transform(), 1.25f, 0.45f).SetLoops(-1, eng::LoopType::Yoyo);
@@ -75,14 +76,14 @@ eng::GameObject& Tutorial(eng::GameObject& canvas) {
 }
 }  // namespace
 
-GaugeUi BuildGaugeUi(eng::Transform& parent) {
-  eng::GameObject& canvas = UiKit::CreateCanvas("ButtSlapCanvas", 10);
+TimingGaugeUi BuildTimingGauge(eng::Transform& parent, const TimingGaugeTexts& texts) {
+  eng::GameObject& canvas = UiKit::CreateCanvas(texts.canvas, 10);
   canvas.transform().SetParent(&parent, false);
-  GaugeUi ui;
-  Gauge(canvas, ui.timer);
-  ui.tutorial = &Tutorial(canvas);
+  TimingGaugeUi ui;
+  Gauge(canvas, texts.label, ui.timer);
+  ui.tutorial = &Tutorial(canvas, texts.hint);
   NoTouch(canvas);
   return ui;
 }
 
-}  // namespace mischief::buttslap
+}  // namespace mischief
