@@ -89,7 +89,10 @@ void MakeCoffeeGameManger::GameStart(SelectableElement& element) {
   isCameraAtBottom = false;
   countCheckCamera = 0;
   countTimeForWin = 0.0f;
-  Invoke(START_PLAY_DELAY, [this] { StartGamePlay(); });
+  Invoke(START_PLAY_DELAY, [this] {
+    StartGamePlay();
+    eng::Audio::Shared().Play("squish");  // the taps open
+  });
   eng::Audio::Shared().Play("pop");
 }
 

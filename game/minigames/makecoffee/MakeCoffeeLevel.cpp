@@ -1,5 +1,8 @@
 #include "game/minigames/makecoffee/MakeCoffeeLevel.h"
 
+#include <stdexcept>
+#include <string>
+
 #include "engine/physics2d/BoxCollider2D.h"
 #include "game/content/MeshPart.h"
 #include "game/content/Palette.h"
@@ -37,6 +40,8 @@ void Emitter(MakeCoffeeGameManger& game, eng::Transform& root, const LayoutEmitt
   s.FillColor = e.water ? WATER : s.FillColor;
   s.initSpeed = eng::Vec2(0.0f, -1.8f);
   s.isMainColor = true;
+  if (const std::string problem = s.Problem(); !problem.empty())
+    throw std::logic_error(go.name + ": " + problem);
   // Drops close enough together that the falling stream reads as one.
   s.DelayBetweenParticles = 0.025f;
   game.liquidGenerators.emplace_back(&s);

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <iterator>
+#include <stdexcept>
 #include <string>
 
 #include "engine/anim/AnimationClip.h"
@@ -233,6 +234,9 @@ PrankBottle& BuildBottle(eng::Transform& anchor, int i, eng::Transform& dropRoot
     d.SetActive(false);
     spawner.WaterDropsObjects.emplace_back(&d);
   }
+  // A pool the pour cannot use stops the start, naming the field.
+  if (const std::string problem = spawner.Problem(); !problem.empty())
+    throw std::logic_error(std::string(look.name) + ": " + problem);
   bottle.droplet = &spawner;
   return bottle;
 }

@@ -105,7 +105,9 @@ TEST_F(PrankCoffeeTest, ThePrankBottlePoursForTwoSecondsStirsAndWins) {
   ASSERT_TRUE(RunUntil([&] { return Game().IsMixing(); }, 1.0));
   EXPECT_NEAR(Since() - pourAt, 2.5, 0.05);
   ASSERT_TRUE(RunUntil([&] { return !Game().IsMixing(); }, 2.5));
-  EXPECT_GE(Game().coffeeLiquidInside->GetColor().a, 0.0f);
+  EXPECT_NEAR(Since() - pourAt, 2.5 + 2.0, 0.05);
+  // The last frame's remaining time is below zero: the layer's alpha stops at 0, not under it.
+  EXPECT_EQ(Game().coffeeLiquidInside->rend->material().GetFloat(Liquid::TEX_ALPHA), 0.0f);
   ASSERT_TRUE(RunUntil([&] { return Game().gameState() == GameState::Win; }, 8.0));
   // The face took the bottle's face colour; the fire of this victim played.
   EXPECT_TRUE(Game().effectFire);
