@@ -70,6 +70,9 @@ const char* UsageText() {
          "                       full-screen pass: several ms a frame on a software renderer)\n"
          "  --render-times       no window: draw every frame off-screen and print the\n"
          "                       frames' drawing times (median, 90th percentile, worst)\n"
+         "  --render-scale S     draw the 3D picture at S (0.25 to 1) of the window's size\n"
+         "                       and scale it up, the UI at full size (default: chosen from\n"
+         "                       the drawing times, 1 in screenshots)\n"
          "  --config-url URL     remote configuration source (http, https or file://)\n"
          "  --ad-fill P          chance that an ad load succeeds (default 1)\n"
          "  --ad-show-fail P     chance that an ad show fails (default 0)\n"
@@ -160,6 +163,8 @@ Options ParseCommandLine(int argc, const char* const* argv) {
       o.edgeFilter = false;
     } else if (flag == "--render-times")
       o.renderTimes = true;
+    else if (flag == "--render-scale")
+      o.renderScale = ParseNumber(flag, value(), 0.25, 1.0);
     else if (flag == "--config-url")
       o.configUrl = value();
     else if (flag == "--ad-fill")

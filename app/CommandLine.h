@@ -27,6 +27,9 @@ struct Options {
   std::string soundFile;     // --sound-file: a headless run's sound, through SDL's disk driver
   bool edgeFilter = true;    // --no-edge-filter: jagged edges, for machines short of time
   bool renderTimes = false;  // draw every frame off-screen and report how long drawing took
+  // --render-scale: the 3D picture's share of the window's size; none: chosen from the measured
+  // drawing times in the window and in --render-times runs, full size in screenshots.
+  std::optional<double> renderScale;
   std::string configUrl;
   double adFill = 1.0;
   double adShowFail = 0.0;

@@ -13,6 +13,7 @@
 #include "engine/audio/Audio.h"
 #include "engine/platform/FramePacer.h"
 #include "engine/platform/Window.h"
+#include "engine/render/AutoRenderScale.h"
 #include "engine/render/Renderer.h"
 #include "engine/scene/Log.h"
 #include "engine/scene/Screen.h"
@@ -43,6 +44,9 @@ namespace mischief {
 namespace {
 
 constexpr double HEADLESS_DEFAULT_SECONDS = 600.0;
+// What drawing a frame may take before the 3D picture is drawn smaller: a quarter of a 60 Hz
+// frame, the rest left to the game and to the phone's battery.
+constexpr double DRAW_BUDGET_MS = 4.0;
 
 // Bad content or flags that only show once the catalogue is known.
 struct ContentError {
@@ -145,6 +149,12 @@ int RunGame(const Options& options) {
     LogEvent("log", {{"text", std::string(line)}});
   });
   Stores::Open(eng::DataDirectory());
+  // The disk's flushes off the frame: a level's clear would otherwise wait for them. Every
+  // write handed over is finished before the run returns, however it ends.
+  struct BackgroundWrites {
+    BackgroundWrites() { Stores::WriteInBackground(true); }
+    ~BackgroundWrites() { Stores::WriteInBackground(false); }
+  } backgroundWrites;
 
   // Kinds load their own content (room layouts) as they register: bad files stop the start here.
   try {
@@ -219,6 +229,13 @@ int RunGame(const Options& options) {
       return 1;
     }
     renderer.SetEdgeFilter(options.edgeFilter);
+    // The 3D picture's size follows the drawing times where frames are drawn to be seen or
+    // timed, unless one is asked for; screenshots are taken at full size.
+    std::optional<eng::AutoRenderScale> autoScale;
+    if (options.renderScale)
+      renderer.SetRenderScale(static_cast<float>(*options.renderScale));
+    else if (windowed || options.renderTimes)
+      autoScale.emplace(DRAW_BUDGET_MS);
 
     AutomationSession session(world);
     if (!options.recordFile.empty() && !session.StartRecording(options.recordFile)) {
@@ -237,9 +254,15 @@ int RunGame(const Options& options) {
       renderer.Render(world, &world.System<eng::UiSystem>().FrameBatch());
       renderer.Finish();
     };
+    auto renderFullSize = [&] {
+      const float scale = renderer.renderScale();
+      if (autoScale) renderer.SetRenderScale(1.0f);
+      render();
+      renderer.SetRenderScale(scale);
+    };
     if (window.hasGL()) {
       session.screenshot = [&](const std::string& file, std::string* why) {
-        render();
+        renderFullSize();
         if (window.SaveScreenshot(file)) return true;
         *why = "cannot write the PNG";
         return false;
@@ -266,7 +289,7 @@ int RunGame(const Options& options) {
     for (;;) {
       if (screenshot && !shotTaken && world.clock.Time() + 1e-9 >= options.screenshotAt) {
         shotTaken = true;
-        render();
+        renderFullSize();
         if (!window.SaveScreenshot(options.screenshotFile)) {
           std::fprintf(stderr, "mischief: could not write %s\n", options.screenshotFile.c_str());
           code = 1;
@@ -297,6 +320,7 @@ int RunGame(const Options& options) {
         last = now;
       }
       world.Frame(realSeconds);
+      Stores::Deliver(/*waitForWrites=*/fixed);
       session.AfterFrame(realSeconds);
       eng::Audio& audio = eng::Audio::Shared();
       audio.SetPaused(world.clock.Paused());
@@ -305,11 +329,21 @@ int RunGame(const Options& options) {
       // before a frame's drawing, which covers the few pixels it touches.
       if ((windowed || options.renderTimes) && window.hasGL() && framesDrawn > 0) renderer.WarmUp();
       if (options.renderTimes && window.hasGL()) {
-        renderTimes.Measure(render, renderer.stats());
+        const double ms = renderTimes.Measure(render, renderer.stats(), renderer.renderScale());
+        if (autoScale) renderer.SetRenderScale(autoScale->Note(ms));
         ++framesDrawn;
       }
       if (windowed) {
-        renderer.Render(world, &world.System<eng::UiSystem>().FrameBatch());
+        if (autoScale && window.hasGL()) {
+          // Timed to the end of the drawing, not of the swap, which may wait for the display.
+          const auto start = std::chrono::steady_clock::now();
+          render();
+          renderer.SetRenderScale(autoScale->Note(
+              std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start)
+                  .count()));
+        } else {
+          renderer.Render(world, &world.System<eng::UiSystem>().FrameBatch());
+        }
         window.SwapBuffers();
         ++framesDrawn;
       }

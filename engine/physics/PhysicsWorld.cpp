@@ -13,6 +13,7 @@
 #include "engine/physics/PhysicsBody.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/scene/Listeners.h"
+#include "engine/scene/SceneChanges.h"
 
 namespace eng {
 
@@ -198,6 +199,15 @@ struct PhysicsWorld::Impl {
   std::map<uint64_t, std::unique_ptr<btHingeConstraint>> constraints;  // by joint serial
   std::map<PairKey, PairState> pairs;
   bool structureDirty = false;
+  // What the last sync saw: queries sync again only once the scene or the registrations
+  // changed since (a scene's worth of bodies walked per ray adds up under sight fans).
+  uint64_t registrations = 1, syncedRegistrations = 0;
+  uint64_t syncedMoves = 0, syncedRemovals = 0;
+  bool LayersAsSynced() const {
+    for (const auto& [id, b] : bodies)
+      if (b->owner->layer != b->layer) return false;
+    return true;
+  }
 
   ~Impl() {
     for (auto& [id, c] : constraints) world.removeConstraint(c.get());
@@ -523,6 +533,7 @@ void PhysicsWorld::IgnoreLayerCollision(int a, int b, bool ignore) {
   }
   // Pairs Bullet already holds were filtered with the old matrix: enter everything again.
   for (auto& [id, body] : impl_->bodies) body->shapeDirty = true;
+  ++impl_->registrations;
 }
 
 bool PhysicsWorld::GetIgnoreLayerCollision(int a, int b) const {
@@ -535,11 +546,13 @@ bool PhysicsWorld::GetIgnoreLayerCollision(int a, int b) const {
 void PhysicsWorld::AddCollider(Collider& c) {
   impl_->colliders[c.serial()] = &c;
   impl_->structureDirty = true;
+  ++impl_->registrations;
 }
 
 void PhysicsWorld::RemoveCollider(Collider& c) {
   Impl& m = *impl_;
   if (!m.colliders.erase(c.serial())) return;
+  ++m.registrations;
   m.Detach(c);
   c.shape_.reset();
   // Its pairs end now: the other side hears Exit; so does this side unless it is going away.
@@ -564,10 +577,12 @@ void PhysicsWorld::RemoveCollider(Collider& c) {
 }
 
 void PhysicsWorld::ColliderChanged(Collider& c) {
+  ++impl_->registrations;
   impl_->Detach(c);
 }
 
 void PhysicsWorld::AddRigidbody(Rigidbody& rb) {
+  ++impl_->registrations;
   Impl& m = *impl_;
   m.rigidbodies[rb.serial()] = &rb;
   PhysicsBody& b = m.NewBody(PhysicsBody::Kind::Rigid);
@@ -588,6 +603,7 @@ void PhysicsWorld::AddRigidbody(Rigidbody& rb) {
 }
 
 void PhysicsWorld::RemoveRigidbody(Rigidbody& rb) {
+  ++impl_->registrations;
   Impl& m = *impl_;
   if (!m.rigidbodies.erase(rb.serial()) || !rb.body_) return;
   PhysicsBody& b = *rb.body_;
@@ -615,6 +631,7 @@ void PhysicsWorld::RemoveRigidbody(Rigidbody& rb) {
 }
 
 void PhysicsWorld::RigidbodyChanged(Rigidbody& rb) {
+  ++impl_->registrations;
   if (!rb.body_) return;
   rb.body_->shapeDirty = true;
   // Mesh colliders pick hull or triangles by the body type: rebuild them too.
@@ -641,8 +658,19 @@ void PhysicsWorld::RemoveJoint(HingeJoint& j) {
 
 // ---- sync and step ----
 
+void PhysicsWorld::SyncForQuery() {
+  const Impl& m = *impl_;
+  if (m.syncedRegistrations == m.registrations && m.syncedMoves == SceneChanges::Moves() &&
+      m.syncedRemovals == SceneChanges::Removals() && m.LayersAsSynced())
+    return;
+  SyncTransforms();
+}
+
 void PhysicsWorld::SyncTransforms() {
   Impl& m = *impl_;
+  // Counted first: what the sync itself changes is taken up by it.
+  m.syncedMoves = SceneChanges::Moves();
+  m.syncedRemovals = SceneChanges::Removals();
   // What is being destroyed leaves at once.
   std::vector<Ref<Collider>> goneColliders;
   for (auto& [id, c] : m.colliders)
@@ -700,6 +728,7 @@ void PhysicsWorld::SyncTransforms() {
     j->constraint_ = h.get();
     m.constraints[j->serial_] = std::move(h);
   }
+  m.syncedRegistrations = m.registrations;
 }
 
 void PhysicsWorld::FixedStep(float dt) {
@@ -925,7 +954,7 @@ bool PhysicsWorld::Raycast(const Ray& ray, float maxDistance, RaycastHit& hit, u
 std::vector<RaycastHit> PhysicsWorld::RaycastAll(const Ray& ray, float maxDistance,
                                                  uint32_t layerMask,
                                                  QueryTriggerInteraction triggers) {
-  SyncTransforms();
+  SyncForQuery();
   bool withTriggers = triggers == QueryTriggerInteraction::Collide ||
                       (triggers == QueryTriggerInteraction::UseGlobal && queriesHitTriggers);
   Vec3 dir = glm::length(ray.direction) > 1e-9f ? glm::normalize(ray.direction) : VEC3_FORWARD;
@@ -946,7 +975,7 @@ std::vector<RaycastHit> PhysicsWorld::RaycastAll(const Ray& ray, float maxDistan
 
 bool PhysicsWorld::SphereCast(const Ray& ray, float radius, RaycastHit& hit, float maxDistance,
                               uint32_t layerMask, QueryTriggerInteraction triggers) {
-  SyncTransforms();
+  SyncForQuery();
   bool withTriggers = triggers == QueryTriggerInteraction::Collide ||
                       (triggers == QueryTriggerInteraction::UseGlobal && queriesHitTriggers);
   Vec3 dir = glm::length(ray.direction) > 1e-9f ? glm::normalize(ray.direction) : VEC3_FORWARD;
@@ -971,7 +1000,7 @@ bool PhysicsWorld::SphereCast(const Ray& ray, float radius, RaycastHit& hit, flo
 std::vector<Collider*> PhysicsWorld::OverlapSphere(const Vec3& center, float radius,
                                                    uint32_t layerMask,
                                                    QueryTriggerInteraction triggers) {
-  SyncTransforms();
+  SyncForQuery();
   bool withTriggers = triggers == QueryTriggerInteraction::Collide ||
                       (triggers == QueryTriggerInteraction::UseGlobal && queriesHitTriggers);
   struct OverlapCollector final : btCollisionWorld::ContactResultCallback {
@@ -1006,7 +1035,7 @@ std::vector<Collider*> PhysicsWorld::OverlapSphere(const Vec3& center, float rad
 
 bool PhysicsWorld::SweepTest(Rigidbody& rb, const Vec3& direction, float maxDistance,
                              RaycastHit& hit, QueryTriggerInteraction triggers) {
-  SyncTransforms();
+  SyncForQuery();
   PhysicsBody* self = rb.body_;
   if (!self || !self->inWorld || glm::length(direction) < 1e-9f) return false;
   bool withTriggers = triggers == QueryTriggerInteraction::Collide ||

@@ -60,7 +60,8 @@ class PhysicsWorld final : public WorldSystem {
   bool SweepTest(Rigidbody& body, const Vec3& direction, float maxDistance, RaycastHit& hit,
                  QueryTriggerInteraction triggers = QueryTriggerInteraction::UseGlobal);
 
-  // Applies pending scene changes to Bullet now (done before every step and query).
+  // Applies pending scene changes to Bullet now. Done before every step, and before a query
+  // when anything moved, went, changed layer or was added or changed since the last sync.
   void SyncTransforms();
   int64_t StepCount() const { return steps_; }
   size_t BodyCount() const;
@@ -71,6 +72,7 @@ class PhysicsWorld final : public WorldSystem {
   friend class HingeJoint;
   struct Impl;
 
+  void SyncForQuery();
   void AddCollider(Collider& c);
   void RemoveCollider(Collider& c);
   void ColliderChanged(Collider& c);

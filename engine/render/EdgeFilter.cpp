@@ -94,6 +94,13 @@ void EdgeFilter::Apply(int width, int height) {
   glBindFramebuffer(GL_DRAW_FRAMEBUFFER, fbo_);
   glBlitFramebuffer(0, 0, width, height, 0, 0, width, height, GL_COLOR_BUFFER_BIT, GL_NEAREST);
   glBindFramebuffer(GL_FRAMEBUFFER, 0);
+  Draw(texture_, width, height);
+}
+
+void EdgeFilter::Draw(GLuint texture, int width, int height) {
+  if (!program_ || width <= 0 || height <= 0) return;
+  glActiveTexture(GL_TEXTURE0);
+  glBindTexture(GL_TEXTURE_2D, texture);
   glViewport(0, 0, width, height);
   glDisable(GL_SCISSOR_TEST);
   glDisable(GL_DEPTH_TEST);

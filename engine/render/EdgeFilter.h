@@ -25,6 +25,9 @@ class EdgeFilter {
   // Filters the window's picture of `width` x `height` pixels in place. Leaves blending and the
   // depth test off and the window's framebuffer bound.
   void Apply(int width, int height);
+  // Draws `texture` (a picture of `width` x `height` texels) filtered into the bound
+  // framebuffer at the same size. Leaves blending and the depth test off.
+  void Draw(GLuint texture, int width, int height);
 
  private:
   GLuint program_ = 0, texture_ = 0, fbo_ = 0, vao_ = 0;

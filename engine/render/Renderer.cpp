@@ -27,6 +27,7 @@
 #include "engine/render/RenderRegistry.h"
 #include "engine/render/RenderSettings.h"
 #include "engine/render/Ribbon.h"
+#include "engine/render/ScaledScene.h"
 #include "engine/render/ShaderLink.h"
 #include "engine/render/ShaderSources.h"
 #include "engine/render/SpriteRenderer.h"
@@ -191,6 +192,13 @@ struct Renderer::Impl {
   bool staticLayersOn = false;
   EdgeFilter edgeFilter;
   bool edgeFilterOn = true;
+  // The window's 3D picture at renderScale of the window's size: while the cameras draw,
+  // "the window" is sceneFbo (0 at full size), of sceneWidth x sceneHeight pixels.
+  float renderScale = 1.0f;
+  ScaledScene scaledScene;
+  GLuint sceneFbo = 0;
+  int sceneWidth = 0, sceneHeight = 0;
+  bool canScale = false;
   bool warmedUp = false;
   GLenum layerDepthFormat = 0;  // the window's depth format, which a depth copy must match
   std::vector<Item> stillItems;
@@ -339,6 +347,10 @@ struct Renderer::Impl {
     sliceFlushes = name.find("llvmpipe") != std::string::npos;
     uiLayers = sliceFlushes;
     layerDepthFormat = WindowDepthFormat();
+    GLint samples = 0;
+    glGetIntegerv(GL_SAMPLES, &samples);
+    // A scaled copy cannot be made into a multisampled window.
+    canScale = samples == 0;
     staticLayersOn = sliceFlushes && layerDepthFormat != 0;
     std::string e;
     uiProgram =
@@ -521,6 +533,7 @@ struct Renderer::Impl {
     }
     glDeleteProgram(copyProgram);
     edgeFilter.Release();
+    scaledScene.Release();
     ReleaseUiLayer();
     if (fog.id) glDeleteProgram(fog.id);
     fog = {};
@@ -788,7 +801,7 @@ struct Renderer::Impl {
       glBindFramebuffer(GL_FRAMEBUFFER, Target(rt)->fbo);
       flipped = true;
     } else {
-      glBindFramebuffer(GL_FRAMEBUFFER, 0);
+      glBindFramebuffer(GL_FRAMEBUFFER, sceneFbo);
       flipped = false;
     }
   }
@@ -1426,7 +1439,12 @@ struct Renderer::Impl {
     auto rt = std::dynamic_pointer_cast<RenderTexture>(cam.targetTexture);
     BindTarget(rt);
     ++passStamp;
-    const Vec4 px = cam.PixelRect();
+    Vec4 px = cam.PixelRect();
+    if (!rt)
+      px *= Vec4(static_cast<float>(sceneWidth) / static_cast<float>(Screen::Width()),
+                 static_cast<float>(sceneHeight) / static_cast<float>(Screen::Height()),
+                 static_cast<float>(sceneWidth) / static_cast<float>(Screen::Width()),
+                 static_cast<float>(sceneHeight) / static_cast<float>(Screen::Height()));
     const GLint x = static_cast<GLint>(px.x), y = static_cast<GLint>(px.y);
     const GLsizei w = static_cast<GLsizei>(px.z), h = static_cast<GLsizei>(px.w);
     // A target is stored upside down: mirror the viewport's vertical place too.
@@ -1479,6 +1497,51 @@ struct Renderer::Impl {
     glBindVertexArray(0);
   }
 
+  // The window's cameras draw into the scaled picture when the scale is below 1 (and the driver
+  // takes its images), else into the window itself.
+  void BeginScene() {
+    const int w = Screen::Width(), h = Screen::Height();
+    sceneWidth = std::max(1, static_cast<int>(std::lround(static_cast<float>(w) * renderScale)));
+    sceneHeight = std::max(1, static_cast<int>(std::lround(static_cast<float>(h) * renderScale)));
+    sceneFbo = 0;
+    if (canScale && (sceneWidth < w || sceneHeight < h)) {
+      const GLenum depth = layerDepthFormat ? layerDepthFormat : GL_DEPTH24_STENCIL8;
+      const GLenum attachment =
+          depth == GL_DEPTH24_STENCIL8 ? GL_DEPTH_STENCIL_ATTACHMENT : GL_DEPTH_ATTACHMENT;
+      if (scaledScene.Prepare(sceneWidth, sceneHeight, depth, attachment)) {
+        sceneFbo = scaledScene.framebuffer();
+      } else {
+        SDL_Log("Render scale off: the driver cannot draw into a %dx%d picture", sceneWidth,
+                sceneHeight);
+        renderScale = 1.0f;
+      }
+    }
+    if (!sceneFbo) {
+      sceneWidth = w;
+      sceneHeight = h;
+      scaledScene.Release();
+    }
+  }
+
+  // Drawing called for between frames goes to the window itself.
+  void OutsideFrame() {
+    if (sceneFbo) return;
+    sceneWidth = Screen::Width();
+    sceneHeight = Screen::Height();
+  }
+
+  // The 3D picture finished: smoothed and, when drawn small, scaled up into the window.
+  void EndScene(bool windowDrawn) {
+    if (windowDrawn && sceneFbo)
+      scaledScene.Present(edgeFilterOn ? &edgeFilter : nullptr, Screen::Width(), Screen::Height());
+    else if (windowDrawn && edgeFilterOn)
+      edgeFilter.Apply(Screen::Width(), Screen::Height());
+    sceneFbo = 0;
+    sceneWidth = Screen::Width();
+    sceneHeight = Screen::Height();
+    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+  }
+
   void ClearCamera(const Camera& cam) {
     if (cam.clearFlags == Camera::ClearFlags::SolidColor) {
       const Color c = cam.backgroundColor;
@@ -1516,8 +1579,7 @@ struct Renderer::Impl {
   // moves the still ones from the opaque list to stillItems.
   StaticLayerPlan::Action PlanStaticLayer(StaticLayer& layer, const Camera& cam, GLint x, GLint y,
                                           GLsizei w, GLsizei h) {
-    uint64_t pass =
-        HashValue(HASH_SEED, std::array<GLint, 6>{x, y, w, h, Screen::Width(), Screen::Height()});
+    uint64_t pass = HashValue(HASH_SEED, std::array<GLint, 6>{x, y, w, h, sceneWidth, sceneHeight});
     pass = HashValue(pass, viewProj);
     pass = HashValue(pass, cameraPos);
     pass = HashValue(pass, lightDir);
@@ -1563,7 +1625,7 @@ struct Renderer::Impl {
   // to be cleared and drawn as usual).
   bool LayStaticLayer(StaticLayer& layer, const Camera& cam, StaticLayerPlan::Action action,
                       GLint x, GLint y, GLsizei w, GLsizei h) {
-    const int sw = Screen::Width(), sh = Screen::Height();
+    const int sw = sceneWidth, sh = sceneHeight;
     const bool build = action == StaticLayerPlan::Action::Build;
     if (build && (!layer.fbo || layer.width != sw || layer.height != sh)) {
       ReleaseStaticLayer(layer);
@@ -1579,7 +1641,7 @@ struct Renderer::Impl {
                                 layer.colour);
       glFramebufferRenderbuffer(GL_FRAMEBUFFER, DepthAttachment(), GL_RENDERBUFFER, layer.depth);
       const bool complete = glCheckFramebufferStatus(GL_FRAMEBUFFER) == GL_FRAMEBUFFER_COMPLETE;
-      glBindFramebuffer(GL_FRAMEBUFFER, 0);
+      glBindFramebuffer(GL_FRAMEBUFFER, sceneFbo);
       layer.width = sw;
       layer.height = sh;
       if (!complete) return GiveUpStaticLayers("the layer's framebuffer is incomplete");
@@ -1606,11 +1668,11 @@ struct Renderer::Impl {
     if (!checked)
       while (glGetError() != GL_NO_ERROR) {
       }
-    glBindFramebuffer(GL_READ_FRAMEBUFFER, build ? 0 : layer.fbo);
-    glBindFramebuffer(GL_DRAW_FRAMEBUFFER, build ? layer.fbo : 0);
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, build ? sceneFbo : layer.fbo);
+    glBindFramebuffer(GL_DRAW_FRAMEBUFFER, build ? layer.fbo : sceneFbo);
     glBlitFramebuffer(x, y, x + w, y + h, x, y, x + w, y + h,
                       GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT, GL_NEAREST);
-    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    glBindFramebuffer(GL_FRAMEBUFFER, sceneFbo);
     if (!checked) {
       if (const GLenum e = glGetError(); e != GL_NO_ERROR) {
         // The still items drawn above stay under the clear that follows.
@@ -1625,7 +1687,7 @@ struct Renderer::Impl {
 
   bool GiveUpStaticLayers(const std::string& why) {
     SDL_Log("Still layers off: %s", why.c_str());
-    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    glBindFramebuffer(GL_FRAMEBUFFER, sceneFbo);
     for (auto& [c, l] : staticLayers) ReleaseStaticLayer(*l);
     staticLayers.clear();
     staticLayersOn = false;
@@ -1878,7 +1940,7 @@ struct Renderer::Impl {
     if (dst)
       glViewport(0, 0, dst->Width(), dst->Height());
     else
-      glViewport(0, 0, Screen::Width(), Screen::Height());
+      glViewport(0, 0, sceneWidth, sceneHeight);
     glDisable(GL_DEPTH_TEST);
     glDisable(GL_CULL_FACE);
     glDisable(GL_BLEND);
@@ -1912,10 +1974,10 @@ struct Renderer::Impl {
   }
 
   // A cached off-screen image the size of what the camera draws into.
-  static std::shared_ptr<RenderTexture>& EffectTarget(
+  std::shared_ptr<RenderTexture>& EffectTarget(
       std::unordered_map<const Camera*, std::shared_ptr<RenderTexture>>& cache, const Camera& cam,
       bool depthTexture) {
-    const Vec2 size = cam.TargetSize();
+    const Vec2 size = cam.targetTexture ? cam.TargetSize() : Vec2(sceneWidth, sceneHeight);
     const int w = std::max(1, static_cast<int>(size.x)), h = std::max(1, static_cast<int>(size.y));
     auto& rt = cache[&cam];
     if (!rt || rt->Width() != w || rt->Height() != h || (depthTexture && !rt->depthTexture()))
@@ -1932,7 +1994,7 @@ struct Renderer::Impl {
     if (dst)
       glViewport(0, 0, dst->Width(), dst->Height());
     else
-      glViewport(0, 0, Screen::Width(), Screen::Height());
+      glViewport(0, 0, sceneWidth, sceneHeight);
     glDisable(GL_DEPTH_TEST);
     glDisable(GL_CULL_FACE);
     glDisable(GL_BLEND);
@@ -1984,6 +2046,7 @@ void Renderer::Render(World& world, const Batch2D* ui) {
                static_cast<size_t>(std::max(impl_->stats.triangles, 0)) / MAX_SLICES_PER_FRAME);
   impl_->stats = {};
   impl_->frame++;
+  impl_->BeginScene();
   impl_->PickLight(world);
   // One search of the scene for everything the frame needs besides the registered renderers.
   std::vector<Camera*> cams;
@@ -2016,7 +2079,7 @@ void Renderer::Render(World& world, const Batch2D* ui) {
       continue;
     }
     // Draw the camera off-screen, then pass the image along the effects to where it belongs.
-    std::shared_ptr<RenderTexture> src = Impl::EffectTarget(impl_->effectSources, *c, depth);
+    std::shared_ptr<RenderTexture> src = impl_->EffectTarget(impl_->effectSources, *c, depth);
     usedSources[c] = src;
     const std::shared_ptr<CameraTarget> target = c->targetTexture;
     c->targetTexture = src;
@@ -2027,7 +2090,7 @@ void Renderer::Render(World& world, const Batch2D* ui) {
       std::shared_ptr<RenderTexture> dst = finalDst;
       if (i + 1 < mine.size()) {
         auto& spare = usedSpares[c];
-        if (!spare) spare = Impl::EffectTarget(impl_->effectSpares, *c, false);
+        if (!spare) spare = impl_->EffectTarget(impl_->effectSpares, *c, false);
         dst = src == spare ? usedSources[c] : spare;
       }
       mine[i]->OnRenderImage(*this, *c, src, dst);
@@ -2041,14 +2104,14 @@ void Renderer::Render(World& world, const Batch2D* ui) {
   impl_->frameSourcesValid = false;
   const bool windowDrawn =
       std::any_of(cams.begin(), cams.end(), [](const Camera* c) { return !c->targetTexture; });
-  if (impl_->edgeFilterOn && windowDrawn)
-    impl_->edgeFilter.Apply(Screen::Width(), Screen::Height());
+  impl_->EndScene(windowDrawn);
   if (ui) impl_->DrawBatch2D(*ui);
   impl_->CollectGarbage();
 }
 
 void Renderer::RenderCamera(World& world, Camera& camera) {
   if (!impl_->ready) return;
+  impl_->OutsideFrame();
   impl_->PickLight(world);
   impl_->RenderCamera(world, camera);
 }
@@ -2059,7 +2122,9 @@ void Renderer::DrawBatch2D(const Batch2D& batch) {
 
 void Renderer::Blit(const std::shared_ptr<Texture>& src, const std::shared_ptr<RenderTexture>& dst,
                     const Material* material) {
-  if (impl_->ready) impl_->Blit(src, dst, material);
+  if (!impl_->ready) return;
+  impl_->OutsideFrame();
+  impl_->Blit(src, dst, material);
 }
 
 PixelImage Renderer::ReadPixels(const std::shared_ptr<RenderTexture>& source) {
@@ -2089,6 +2154,13 @@ void Renderer::SetEdgeFilter(bool on) {
 }
 bool Renderer::edgeFilter() const {
   return impl_->edgeFilterOn;
+}
+
+void Renderer::SetRenderScale(float scale) {
+  impl_->renderScale = std::clamp(scale, 0.1f, 1.0f);
+}
+float Renderer::renderScale() const {
+  return impl_->renderScale;
 }
 
 void Renderer::SetInstancing(bool on) {

@@ -55,6 +55,13 @@ class Renderer {
   void SetEdgeFilter(bool on);
   bool edgeFilter() const;
 
+  // The share of the window's width and height the window's 3D picture is drawn at (0.1 to 1;
+  // 1 by default) before it is scaled up; the UI is always drawn at the window's full size.
+  // Drawing scaled needs images the driver can draw into: where it refuses them the scale goes
+  // back to 1, with a log line.
+  void SetRenderScale(float scale);
+  float renderScale() const;
+
   // Instanced drawing of equal mesh + material runs. On by default except on software
   // rasterisers, where plain draws are faster.
   void SetInstancing(bool on);

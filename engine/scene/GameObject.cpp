@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/scene/SceneChanges.h"
 #include "engine/scene/World.h"
 
 namespace eng {
@@ -92,6 +93,7 @@ void GameObject::DestroyComponentNow(Component& c) {
 void GameObject::DestroyNow() {
   if (!IsAlive()) return;
   destroyQueued_ = true;
+  SceneChanges::NoteRemoval();
   // Children go first, so in their OnDestroy their parent still stands.
   auto kids = transform_->children();
   for (Transform* k : kids)

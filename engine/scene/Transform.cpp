@@ -3,12 +3,14 @@
 #include <algorithm>
 
 #include "engine/scene/GameObject.h"
+#include "engine/scene/SceneChanges.h"
 
 namespace eng {
 
 void Transform::MarkDirty() {
   dirty_ = true;
   ++version_;
+  SceneChanges::NoteMove();
   for (Transform* c : children_) c->MarkDirty();
 }
 

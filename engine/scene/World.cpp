@@ -4,6 +4,8 @@
 #include <cmath>
 #include <stdexcept>
 
+#include "engine/scene/SceneChanges.h"
+
 namespace eng {
 
 namespace {
@@ -143,6 +145,7 @@ void World::RunFrames(int frames) {
 void World::QueueDestroy(GameObject& go) {
   if (!go.IsAlive() || go.destroyQueued_) return;
   go.destroyQueued_ = true;
+  SceneChanges::NoteRemoval();
   destroyQueue_.emplace_back(&go);
 }
 

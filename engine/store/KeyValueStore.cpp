@@ -149,34 +149,53 @@ void KeyValueStore::Load() {
   }
 }
 
-bool KeyValueStore::Save() {
-  const std::string tmp = path_ + ".tmp";
-  const std::string bak = path_ + ".bak";
-  const std::string dir = DirOf(path_);
+KeyValueStore::~KeyValueStore() {
+  if (writer_) writer_->Drain();
+}
+
+bool KeyValueStore::Save(bool tiedToPrevious) {
+  std::string text;
   try {
-    std::string text = values_.dump(2, ' ', false, json::error_handler_t::replace);
+    text = values_.dump(2, ' ', false, json::error_handler_t::replace);
     text += '\n';
     if (text.size() > MAX_FILE_BYTES)
       throw std::length_error("the document would be larger than " +
                               std::to_string(MAX_FILE_BYTES) + " bytes");
-    fs_.CreateDirectories(dir);
-    fs_.Remove(tmp);
-    fs_.WriteNew(tmp, text);
-    fs_.SyncFile(tmp);
-    fs_.Rename(tmp, path_);
-    fs_.SyncDir(dir);
-    // The backup is a copy of its own (a link would share the file's damage) of what was just
-    // saved, so a damaged file is recovered at the last save, not the one before.
-    fs_.WriteNew(tmp, text);
-    fs_.SyncFile(tmp);
-    fs_.Rename(tmp, bak);
-    fs_.SyncDir(dir);
+  } catch (const std::exception& e) {
+    Report(e.what());
+    return false;
+  }
+  if (writer_) {
+    writer_->Enqueue([&fs = fs_, path = path_, text = std::move(text)] { Write(fs, path, text); },
+                     [this](const std::string& error) { Report(error); }, tiedToPrevious);
+    return true;
+  }
+  try {
+    Write(fs_, path_, text);
   } catch (const std::exception& e) {
     Report(e.what());
     return false;
   }
   Report("");
   return true;
+}
+
+void KeyValueStore::Write(FileOps& fs, const std::string& path, const std::string& text) {
+  const std::string tmp = path + ".tmp";
+  const std::string bak = path + ".bak";
+  const std::string dir = DirOf(path);
+  fs.CreateDirectories(dir);
+  fs.Remove(tmp);
+  fs.WriteNew(tmp, text);
+  fs.SyncFile(tmp);
+  fs.Rename(tmp, path);
+  fs.SyncDir(dir);
+  // The backup is a copy of its own (a link would share the file's damage) of what was just
+  // saved, so a damaged file is recovered at the last save, not the one before.
+  fs.WriteNew(tmp, text);
+  fs.SyncFile(tmp);
+  fs.Rename(tmp, bak);
+  fs.SyncDir(dir);
 }
 
 void KeyValueStore::Report(const std::string& error) {

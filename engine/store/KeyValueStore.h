@@ -9,6 +9,7 @@
 #include <string_view>
 
 #include "engine/store/FileOps.h"
+#include "engine/store/StoreWriter.h"
 
 namespace eng {
 
@@ -50,14 +51,25 @@ class KeyValueStore {
 
   explicit KeyValueStore(std::string path, Schema schema = {},
                          FileOps& fs = PosixFileOps::Shared());
+  // Hands what is still being written over to the observer first (see SetWriter).
+  ~KeyValueStore();
+  KeyValueStore(const KeyValueStore&) = delete;
+  KeyValueStore& operator=(const KeyValueStore&) = delete;
 
   void Load();
   // False (with a diagnostic line, or a call of the observer) when the file could not be written
   // or the document would exceed MAX_FILE_BYTES; the values in memory stay and the files on disk
   // keep their last good state. A stale <file>.tmp is removed first; the new one is created
   // without following links.
-  bool Save();
+  //
+  // With a writer (SetWriter), Save makes the document on the calling thread and leaves the
+  // file steps to the writer's thread: true then means handed over, and the outcome reaches the
+  // observer (or the diagnostic line) when the writer delivers it. `tiedToPrevious`: written
+  // only if the writer's previous job (another store's, say) succeeded.
+  bool Save(bool tiedToPrevious = false);
   void SetSaveObserver(SaveObserver observer) { observer_ = std::move(observer); }
+  // Saves through `writer` (null: on the calling thread). The writer must outlive the store.
+  void SetWriter(StoreWriter* writer) { writer_ = writer; }
 
   bool HasKey(std::string_view key) const;
   // A missing key gives the default. A value of another type also gives the default, with one
@@ -84,6 +96,8 @@ class KeyValueStore {
                                              std::string* why);
 
  private:
+  // The file steps of a save; throws on failure.
+  static void Write(FileOps& fs, const std::string& path, const std::string& text);
   bool CheckSet(std::string_view key, StoreValueType type);
   void Report(const std::string& error);
   void WrongType(std::string_view key, const char* wanted) const;
@@ -94,6 +108,7 @@ class KeyValueStore {
   Schema schema_;
   FileOps& fs_;
   SaveObserver observer_;
+  StoreWriter* writer_ = nullptr;
   nlohmann::json values_ = nlohmann::json::object();
   mutable std::set<std::string, std::less<>> warned_;
 };

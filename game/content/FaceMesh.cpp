@@ -1,8 +1,10 @@
 #include "game/content/FaceMesh.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <functional>
+#include <map>
 #include <numbers>
 #include <string>
 #include <utility>
@@ -418,7 +420,8 @@ std::shared_ptr<eng::Mesh> BuildFace(float headRadius, const FaceColours& colour
 }
 }  // namespace
 
-std::shared_ptr<eng::Mesh> BuildFaceMesh(float headRadius, const FaceColours& colours) {
+namespace {
+std::shared_ptr<eng::Mesh> MakeFaceMesh(float headRadius, const FaceColours& colours) {
   auto mesh = BuildFace(headRadius, colours, DETAILS[0]);
   // Coarser cuts for faces seen small, each drawn while its outline error stays within a pixel
   // (the renderer's rule for round shapes); they carry the same blend shapes.
@@ -431,6 +434,20 @@ std::shared_ptr<eng::Mesh> BuildFaceMesh(float headRadius, const FaceColours& co
                     }});
   }
   mesh->SetLods(std::move(lods));
+  return mesh;
+}
+}  // namespace
+
+std::shared_ptr<eng::Mesh> BuildFaceMesh(float headRadius, const FaceColours& colours) {
+  // Faces are rebuilt for every character of every level, and a cast has a handful of looks:
+  // one mesh per size and colouring serves them all (each renderer deforms its own copy), and
+  // stays uploaded from one level to the next.
+  using Key = std::array<float, 9>;
+  static std::map<Key, std::shared_ptr<eng::Mesh>> built;
+  const Key key{headRadius,      colours.skin.r,  colours.skin.g,  colours.skin.b, colours.skin.a,
+                colours.brows.r, colours.brows.g, colours.brows.b, colours.brows.a};
+  std::shared_ptr<eng::Mesh>& mesh = built[key];
+  if (!mesh) mesh = MakeFaceMesh(headRadius, colours);
   return mesh;
 }
 

@@ -17,6 +17,8 @@ constexpr int SETTINGS = static_cast<int>(StoreId::Settings);
 constexpr int SAVE = static_cast<int>(StoreId::Save);
 
 struct State {
+  // First, so that at exit it outlives the stores, which finish their writes as they go.
+  std::unique_ptr<eng::StoreWriter> writer;
   std::unique_ptr<eng::KeyValueStore> stores[2];
   bool unsaved[2] = {false, false};  // memory holds what the file does not
   bool touched[2] = {false, false};  // written in the open group
@@ -96,13 +98,14 @@ bool WriteTouched() {
       if (k.store == StoreId::Settings && settingsStore.HasKey(k.key))
         saveStore.SetInt(Copy(k.key), settingsStore.GetInt(k.key, k.defaultValue.value_or(0)));
     saveStore.SetInt(COMMIT_KEY, next);
-    // The commit: without it nothing of the group may reach the settings file.
+    // The commit: without it nothing of the group may reach the settings file (in the
+    // background the settings write is tied to it).
     if (!saveStore.Save()) {
       s.unsaved[SETTINGS] = true;
       return false;
     }
     settingsStore.SetInt(COMMIT_KEY, next);
-    return settingsStore.Save();
+    return settingsStore.Save(/*tiedToPrevious=*/true);
   }
   if (save) return s.stores[SAVE]->Save();
   if (settings) return s.stores[SETTINGS]->Save();
@@ -112,6 +115,14 @@ bool WriteTouched() {
 void RunAfterWrite(bool stored) {
   auto callbacks = std::move(S().afterWrite);
   S().afterWrite.clear();
+  if (S().writer) {
+    // Told after the outcomes of the writes handed over before, which arrive in order.
+    S().writer->Enqueue([] {},
+                        [callbacks = std::move(callbacks), stored](const std::string&) {
+                          for (auto& fn : callbacks) fn(stored && !S().failing);
+                        });
+    return;
+  }
   for (auto& fn : callbacks) fn(stored);
 }
 
@@ -130,6 +141,7 @@ void Open(const std::string& dir, eng::FileOps& fs) {
                                                         SaveKeys::SchemaOf(StoreId::Save), fs);
   for (auto& store : s.stores) {
     store->SetSaveObserver(&OnSaved);
+    store->SetWriter(s.writer.get());
     store->Load();
   }
   FinishInterruptedWrite();
@@ -137,9 +149,33 @@ void Open(const std::string& dir, eng::FileOps& fs) {
 
 void Close() {
   State& s = S();
+  if (s.writer) s.writer->Drain();
   s.stores[SETTINGS].reset();
   s.stores[SAVE].reset();
+  auto writer = std::move(s.writer);
   s = State();
+  s.writer = std::move(writer);
+}
+
+void WriteInBackground(bool on) {
+  State& s = S();
+  if (on == (s.writer != nullptr)) return;
+  if (on) {
+    s.writer = std::make_unique<eng::StoreWriter>();
+  } else {
+    s.writer->Drain();
+  }
+  for (auto& store : s.stores)
+    if (store) store->SetWriter(on ? s.writer.get() : nullptr);
+  if (!on) s.writer.reset();
+}
+
+void Deliver(bool waitForWrites) {
+  if (!S().writer) return;
+  if (waitForWrites)
+    S().writer->Drain();
+  else
+    S().writer->Deliver();
 }
 
 eng::KeyValueStore& Get(StoreId store) {
@@ -163,8 +199,9 @@ bool SetInt(StoreId store, const char* key, int value) {
 
 void AfterWrite(std::function<void(bool stored)> fn) {
   State& s = S();
-  if (s.groupDepth > 0) {
+  if (s.groupDepth > 0 || (s.writer && s.writer->Pending() > 0)) {
     s.afterWrite.push_back(std::move(fn));
+    if (s.groupDepth == 0) RunAfterWrite(true);
     return;
   }
   fn(!s.failing);
@@ -173,8 +210,12 @@ void AfterWrite(std::function<void(bool stored)> fn) {
 bool Flush() {
   EnsureOpen();
   State& s = S();
+  if (s.writer) s.writer->Drain();
   if (!s.unsaved[SETTINGS] && !s.unsaved[SAVE]) return true;
-  return WriteTouched();
+  const bool saved = WriteTouched();
+  if (!s.writer) return saved;
+  s.writer->Drain();
+  return !s.unsaved[SETTINGS] && !s.unsaved[SAVE];
 }
 
 bool SaveFailing() {

@@ -25,16 +25,26 @@ inline constexpr const char* JOURNAL_PREFIX = "settings.";
 inline constexpr const char* COMMIT_KEY = "_commit";
 
 void Open(const std::string& dir, eng::FileOps& fs = eng::PosixFileOps::Shared());
+// On: from now on the stores' file steps (writes and flushes) run on a thread of their own, in
+// order, and the calling thread only makes the documents; an outcome (a failure, the `stored`
+// of AfterWrite) arrives when Deliver takes it in, which the app does once a frame. Off: every
+// write handed over is finished first, then saves run on the calling thread again.
+void WriteInBackground(bool on);
+// Takes in the outcomes of the writes finished so far; `waitForWrites`: of every write handed
+// over, waiting for them (runs on a fixed step, whose logs must not depend on the disk's
+// timing, still keep each frame's writes in that frame).
+void Deliver(bool waitForWrites = false);
 // Forgets both (the next use opens them again from disk, as a restart would).
 void Close();
 eng::KeyValueStore& Get(StoreId store);
 
 // Sets one value and saves it, at once or, inside a WriteGroup, with the group. False when the
-// value was refused (its type or range) or could not be saved.
+// value was refused (its type or range) or could not be saved (in the background: handed over).
 bool SetInt(StoreId store, const char* key, int value);
 // Runs fn with whether the writes so far are on disk: at once, or when the open group ends.
 void AfterWrite(std::function<void(bool stored)> fn);
-// Saves every store that still holds unsaved values. True when nothing is left unsaved.
+// Waits for the writes handed over, then saves every store that still holds unsaved values.
+// True when nothing is left unsaved.
 bool Flush();
 
 // True from a failed save until every store has been saved again.

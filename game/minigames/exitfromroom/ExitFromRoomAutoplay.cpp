@@ -81,9 +81,34 @@ void ExitFromRoomAutoplay::Reset(const ExitFromRoomGameManager& game, const Room
   for (const FloorRect& w : room.walls) base_.Mark(w, BODY_MARGIN);
 }
 
-ExitFromRoomAutoplay::Grid ExitFromRoomAutoplay::LiveGrid(eng::World& world) const {
+namespace {
+template <class T>
+void FindAll(eng::World& world, std::vector<eng::Ref<T>>& out) {
+  out.clear();
+  for (T* t : world.FindObjectsOfType<T>(/*includeInactive=*/true)) out.emplace_back(t);
+}
+
+// The pieces as a fresh search would give them: alive and active.
+template <class T>
+std::vector<T*> Active(const std::vector<eng::Ref<T>>& refs) {
+  std::vector<T*> out;
+  for (const eng::Ref<T>& r : refs)
+    if (T* t = r.Get(); t && t->gameObject().activeInHierarchy()) out.push_back(t);
+  return out;
+}
+}  // namespace
+
+void ExitFromRoomAutoplay::FindPieces(eng::World& world) {
+  FindAll(world, doors_);
+  FindAll(world, pitfalls_);
+  FindAll(world, currents_);
+  FindAll(world, switches_);
+  FindAll(world, pushers_);
+}
+
+ExitFromRoomAutoplay::Grid ExitFromRoomAutoplay::LiveGrid() const {
   Grid g = base_;
-  for (LockedDoor* d : world.FindObjectsOfType<LockedDoor>()) {
+  for (LockedDoor* d : Active(doors_)) {
     if (d->IsOpen) continue;
     // With its key in hand the bot walks into the door, which opens it.
     if (d->_key && d->_key->taken) continue;
@@ -94,14 +119,14 @@ ExitFromRoomAutoplay::Grid ExitFromRoomAutoplay::LiveGrid(eng::World& world) con
           g.Mark(s.at, BODY_MARGIN);
     }
   }
-  for (Pitfall* p : world.FindObjectsOfType<Pitfall>()) {
+  for (Pitfall* p : Active(pitfalls_)) {
     if (p->Angle() < 1.0f && !SwitchSoonPressed(p->_switch.Get())) continue;
     const Vec3 c = p->transform().position();
     for (const PitfallDef& s : room_->pitfalls)
       if (std::abs(s.at.x - c.x) < 1e-3f && std::abs(s.at.z - c.z) < 1e-3f)
         g.Mark(s.at, BODY_MARGIN);
   }
-  for (Electrical* e : world.FindObjectsOfType<Electrical>()) {
+  for (Electrical* e : Active(currents_)) {
     if (!e->bElectOn) continue;
     const Vec3 c = e->transform().position();
     for (const CurrentDef& s : room_->currents)
@@ -110,12 +135,12 @@ ExitFromRoomAutoplay::Grid ExitFromRoomAutoplay::LiveGrid(eng::World& world) con
   }
   // A switch of a live current is there to be stepped on; once the current is off, stepping
   // on it again would switch it back on.
-  for (ElectricalSwitch* s : world.FindObjectsOfType<ElectricalSwitch>()) {
+  for (ElectricalSwitch* s : Active(switches_)) {
     if (!s->electrical || s->electrical->bElectOn || s->bDown) continue;
     const Vec2 c = Flat(s->transform().position());
     g.Mark({c.x, c.y, 0.2f, 0.2f}, BODY_MARGIN);
   }
-  for (Pusher* p : world.FindObjectsOfType<Pusher>()) {
+  for (Pusher* p : Active(pushers_)) {
     if (!p->_pushBar) continue;
     const Vec2 a = Flat(p->transform().position());
     const Vec2 b = a + Flat(p->transform().forward()) * p->_pushBar->localScale().z;
@@ -314,6 +339,7 @@ void ExitFromRoomAutoplay::Step(eng::World& world, AutoplayFinger& finger) {
   if (!game || !room) return;
   if (game_.Get() != game) {
     Reset(*game, *room);
+    FindPieces(world);
     if (finger.IsDown()) finger.Up(anchor_);
   }
   PlayerController* player = game->_player.Get();
@@ -340,7 +366,7 @@ void ExitFromRoomAutoplay::Step(eng::World& world, AutoplayFinger& finger) {
   toExit_ = waypoint_ >= room_->route.size();
   PredictHunters();
   if (exposure_.empty() || frame_ % EXPOSURE_FRAMES == 0) MapExposure();
-  if (path_.empty() || frame_ % 3 == 0) path_ = Plan(LiveGrid(world), at, target);
+  if (path_.empty() || frame_ % 3 == 0) path_ = Plan(LiveGrid(), at, target);
   if (path_.size() < 2) {
     Release(finger);
     return;
@@ -370,7 +396,7 @@ void ExitFromRoomAutoplay::Step(eng::World& world, AutoplayFinger& finger) {
   // the corner into it.
   Vec2 aim = Along(ahead, LOOK_AHEAD);
   {
-    const Grid g = LiveGrid(world);
+    const Grid g = LiveGrid();
     int i, k;
     g.CellOf(at, i, k);
     if (g.Blocked(i, k) || !g.Clear(Along(ahead, 0.06f), aim)) aim = Along(ahead, 0.1f);

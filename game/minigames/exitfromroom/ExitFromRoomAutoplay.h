@@ -5,7 +5,12 @@
 #include "engine/scene/Math.h"
 #include "engine/scene/Object.h"
 #include "game/automation/AutoplayStrategy.h"
+#include "game/minigames/exitfromroom/Electrical.h"
+#include "game/minigames/exitfromroom/ElectricalSwitch.h"
 #include "game/minigames/exitfromroom/Hunter.h"
+#include "game/minigames/exitfromroom/LockedDoor.h"
+#include "game/minigames/exitfromroom/Pitfall.h"
+#include "game/minigames/exitfromroom/Pusher.h"
 #include "game/minigames/exitfromroom/RoomLayout.h"
 #include "game/minigames/exitfromroom/Switcher.h"
 #include "game/toolkit/PlanGrid.h"
@@ -39,7 +44,8 @@ class ExitFromRoomAutoplay final : public AutoplayStrategy {
   };
 
   void Reset(const ExitFromRoomGameManager& game, const RoomLayout& room);
-  Grid LiveGrid(eng::World& world) const;
+  void FindPieces(eng::World& world);
+  Grid LiveGrid() const;
   std::vector<eng::Vec2> Plan(const Grid& g, eng::Vec2 from, eng::Vec2 to) const;
   bool SwitchSoonPressed(const Switcher* s) const;
   void MapExposure();
@@ -67,6 +73,13 @@ class ExitFromRoomAutoplay final : public AutoplayStrategy {
   eng::Ref<ExitFromRoomGameManager> game_;
   const RoomLayout* room_ = nullptr;
   Grid base_;
+  // The room's moving pieces, found once a level (a search of the scene each frame was most of
+  // the bot's time), inactive ones too, since a piece may be switched on later.
+  std::vector<eng::Ref<LockedDoor>> doors_;
+  std::vector<eng::Ref<Pitfall>> pitfalls_;
+  std::vector<eng::Ref<Electrical>> currents_;
+  std::vector<eng::Ref<ElectricalSwitch>> switches_;
+  std::vector<eng::Ref<Pusher>> pushers_;
   size_t waypoint_ = 0;
   int frame_ = 0;
   std::vector<eng::Vec2> path_;

@@ -44,6 +44,27 @@ TEST_F(QueryTest, RaycastReportsTheFirstHit) {
   EXPECT_EQ(hit.gameObject(), far);
 }
 
+// Queries between steps skip the sync while nothing changed, so each kind of change must still
+// show in the very next query: a code move, a destruction, a new collider.
+TEST_F(QueryTest, EveryChangeBetweenStepsShowsInTheNextQuery) {
+  RaycastHit hit;
+  auto first = [&] {
+    return physics.Raycast(ray, 100.0f, hit, Layers::ALL, QueryTriggerInteraction::Ignore)
+               ? hit.gameObject()
+               : nullptr;
+  };
+  ASSERT_EQ(first(), near);
+  ASSERT_EQ(first(), near);  // nothing changed
+  near->transform().SetPosition(Vec3(3, 0, 5));
+  EXPECT_EQ(first(), far) << "moved out of the ray by code";
+  near->transform().SetPosition(Vec3(0, 0, 5));
+  EXPECT_EQ(first(), near) << "moved back";
+  GameObject& wall = Box("wall", Vec3(0, 0, 1));
+  EXPECT_EQ(first(), &wall) << "a new collider";
+  Destroy(wall);
+  EXPECT_EQ(first(), near) << "being destroyed";
+}
+
 TEST_F(QueryTest, LayerMaskAndTriggerSwitch) {
   struct Case {
     const char* name;

@@ -151,40 +151,86 @@ class DyingFileOps final : public eng::FileOps {
 // A cleared level's pay (save store) and its count (settings store) are one write: wherever a
 // kill stops it, the next start sees neither or both, never coins without the count (which
 // replays the level and pays it again) nor the count without the coins.
+// The same on the writer's thread, where the app writes.
 TEST_F(StoresTest, APaidLevelLandsWholeOrNotAtAllWhereverAKillStopsTheWrite) {
-  int stepsOfAWrite = 0;
-  for (int dieAt = 0; dieAt < 200; ++dieAt) {
-    SCOPED_TRACE("killed at step " + std::to_string(dieAt));
-    DyingFileOps fs;
-    Stores::Open("d", fs);
-    {
-      Stores::WriteGroup level;
-      TotalCoin::Value = 100;
-      ClearedLevel::Value = 2;
+  for (const bool background : {false, true}) {
+    SCOPED_TRACE(background ? "written in the background" : "written on the calling thread");
+    Stores::WriteInBackground(background);
+    int stepsOfAWrite = 0;
+    for (int dieAt = 0; dieAt < 200; ++dieAt) {
+      SCOPED_TRACE("killed at step " + std::to_string(dieAt));
+      DyingFileOps fs;
+      Stores::Open("d", fs);
+      {
+        Stores::WriteGroup level;
+        TotalCoin::Value = 100;
+        ClearedLevel::Value = 2;
+      }
+      Stores::Flush();
+      fs.dieAt = dieAt;
+      fs.steps = 0;
+      {
+        Stores::WriteGroup level;
+        TotalCoin::Value = TotalCoin::Value + 50;
+        ClearedLevel::Value = ClearedLevel::Value + 1;
+      }
+      Stores::Flush();  // the writer's thread is done with the disk
+      const bool died = fs.steps > dieAt;
+      fs.dieAt = -1;
+      Stores::Close();
+      lines.clear();
+      Stores::Open("d", fs);  // the next start
+      const int coins = TotalCoin::Value, level = ClearedLevel::Value;
+      EXPECT_TRUE((coins == 100 && level == 2) || (coins == 150 && level == 3))
+          << coins << " coins at level " << level;
+      Stores::Close();
+      if (!died) {
+        stepsOfAWrite = dieAt;
+        EXPECT_EQ(coins, 150);
+        break;
+      }
     }
-    fs.dieAt = dieAt;
-    fs.steps = 0;
-    {
-      Stores::WriteGroup level;
-      TotalCoin::Value = TotalCoin::Value + 50;
-      ClearedLevel::Value = ClearedLevel::Value + 1;
-    }
-    const bool died = fs.steps > dieAt;
-    fs.dieAt = -1;
-    Stores::Close();
-    lines.clear();
-    Stores::Open("d", fs);  // the next start
-    const int coins = TotalCoin::Value, level = ClearedLevel::Value;
-    EXPECT_TRUE((coins == 100 && level == 2) || (coins == 150 && level == 3))
-        << coins << " coins at level " << level;
-    Stores::Close();
-    if (!died) {
-      stepsOfAWrite = dieAt;
-      EXPECT_EQ(coins, 150);
-      break;
-    }
+    EXPECT_GT(stepsOfAWrite, 10);  // every step of the write was tried
+    Stores::WriteInBackground(false);
   }
-  EXPECT_GT(stepsOfAWrite, 10);  // every step of the write was tried
+}
+
+// In the background a write costs the calling thread only the making of the documents: the
+// new values read back at once, and a level is told stored only once it is on the disk, or not
+// stored when the disk refused it (nothing of the group then reaching the settings file).
+TEST_F(StoresTest, InTheBackgroundValuesReadBackAtOnceAndAreToldStoredOnlyOnceWritten) {
+  Stores::WriteInBackground(true);
+  std::vector<bool> told;
+  {
+    Stores::WriteGroup level;
+    TotalCoin::Value = 150;
+    ClearedLevel::Value = 3;
+    Stores::AfterWrite([&told](bool stored) { told.push_back(stored); });
+  }
+  EXPECT_EQ(int(TotalCoin::Value), 150);
+  EXPECT_EQ(int(ClearedLevel::Value), 3);
+  EXPECT_TRUE(told.empty());
+  ASSERT_TRUE(Stores::Flush());
+  EXPECT_EQ(told, std::vector<bool>{true});
+
+  fs::create_directory(dir + "/save.json.tmp");  // in the way of every save
+  {
+    Stores::WriteGroup level;
+    TotalCoin::Value = 200;
+    ClearedLevel::Value = 4;
+    Stores::AfterWrite([&told](bool stored) { told.push_back(stored); });
+  }
+  EXPECT_FALSE(Stores::SaveFailing());  // not known yet
+  EXPECT_FALSE(Stores::Flush());
+  EXPECT_EQ(told, (std::vector<bool>{true, false}));
+  EXPECT_TRUE(Stores::SaveFailing());
+  Stores::WriteInBackground(false);
+  Stores::Close();
+  Stores::Open(dir);
+  EXPECT_EQ(int(TotalCoin::Value), 150);
+  EXPECT_EQ(int(ClearedLevel::Value), 3);
+  ASSERT_FALSE(lines.empty());
+  EXPECT_NE(lines[0].find("Progress could not be saved"), std::string::npos) << lines[0];
 }
 
 TEST_F(StoresTest, AStartFinishesTheSettingsWriteACrashInterrupted) {
