@@ -28,6 +28,15 @@ AudioOptions& SharedOptions() {
   static AudioOptions options{.enabled = false};
   return options;
 }
+// A run with no real screen (SDL's offscreen or dummy video: tests, tools, a headless box)
+// has nobody listening either: it gets SDL's null device, not the system's sound server, whose
+// attempts would only print errors. A driver chosen outright is kept.
+void PreferNullDeviceWithoutAScreen() {
+  const char* video = std::getenv("SDL_VIDEODRIVER");
+  if (!video) return;
+  if (std::strcmp(video, "offscreen") == 0 || std::strcmp(video, "dummy") == 0)
+    setenv("SDL_AUDIODRIVER", "dummy", 0);
+}
 }  // namespace
 
 Audio::Audio(AudioOptions options)
@@ -56,6 +65,7 @@ bool Audio::EnsureOpen() {
   if (state_ == State::Open) return true;
   if (state_ != State::Closed) return false;
   state_ = State::Failed;  // until proven otherwise: one attempt only, never a retry loop
+  PreferNullDeviceWithoutAScreen();
   if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
     std::clog << "Audio: off (" << SDL_GetError() << ")\n";
     return false;

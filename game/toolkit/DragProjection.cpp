@@ -75,4 +75,10 @@ std::string VectorText(const eng::Vec3& v) {
   return buf;
 }
 
+void LogGrab(bool& logged, const eng::Vec3& picked) {
+  if (logged) return;
+  logged = true;
+  eng::LogLine("our target position :" + VectorText(picked));
+}
+
 }  // namespace mischief

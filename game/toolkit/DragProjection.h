@@ -34,4 +34,8 @@ bool PickObject(const eng::Camera& cam, eng::Vec2 screen, eng::SceneRaycastHit& 
 // A vector as diagnostic lines print it: "(1.00, 2.00, 3.00)".
 std::string VectorText(const eng::Vec3& v);
 
+// The grab's diagnostic line ("our target position :(x, y, z)"), written on a dragger's first
+// grab only: on every grab it flooded the log. `logged` is the dragger's own flag.
+void LogGrab(bool& logged, const eng::Vec3& picked);
+
 }  // namespace mischief

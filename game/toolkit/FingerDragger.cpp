@@ -2,7 +2,6 @@
 
 #include "engine/input/Input.h"
 #include "engine/scene/GameObject.h"
-#include "engine/scene/Log.h"
 #include "engine/tween/Tweens.h"
 #include "game/toolkit/DragProjection.h"
 
@@ -63,7 +62,7 @@ void FingerDragger::Grab() {
   eng::Tweens::MoveY(t, LIFT_Y, LIFT_SECONDS);
   pickedPosition = t.position();
   isMouseDragging = true;
-  eng::LogLine("our target position :" + VectorText(pickedPosition));
+  LogGrab(grabLogged_, pickedPosition);
   DragProjection::Grab(*cam, pickedPosition, PointerPosition(), screenPosition, offset);
 }
 

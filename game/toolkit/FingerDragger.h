@@ -39,6 +39,8 @@ class FingerDragger : public eng::Component {
   void EndSettling();
 
   bool settling_ = false;
+
+  bool grabLogged_ = false;  // the first grab's line is written
   eng::Ref<FingerDraggable> settlingFinger_;
 };
 

@@ -8,7 +8,6 @@
 #include "engine/scene/Component.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Layers.h"
-#include "engine/scene/Log.h"
 #include "engine/scene/Math.h"
 #include "game/toolkit/DragProjection.h"
 
@@ -80,7 +79,7 @@ class PieceDragger : public eng::Component {
     Picked(*piece);
     isMouseDragging = true;
     const eng::Vec3 picked = piece->transform().position();
-    eng::LogLine("our target position :" + VectorText(picked));
+    LogGrab(grabLogged_, picked);
     DragProjection::Grab(*cam, picked, pointer, screenPosition, offset);
   }
 
@@ -94,6 +93,8 @@ class PieceDragger : public eng::Component {
   }
 
   bool settling_ = false;
+
+  bool grabLogged_ = false;  // the first grab's line is written
 };
 
 }  // namespace mischief

@@ -2,7 +2,6 @@
 
 #include "engine/input/Input.h"
 #include "engine/scene/GameObject.h"
-#include "engine/scene/Log.h"
 #include "engine/tween/Tweens.h"
 #include "game/toolkit/DragProjection.h"
 
@@ -61,7 +60,7 @@ void StandardDragger::MouseDownAction() {
   if (!target) return;  // a callback may have destroyed it
   isMouseDragging = true;
   const eng::Vec3 pos = target->transform().position();
-  eng::LogLine("our target position :" + VectorText(pos));
+  LogGrab(grabLogged_, pos);
   if (cam) DragProjection::Grab(*cam, pos, PointerPosition(), screenPosition, offset);
   if (_OnDrag.ListenerCount() > 0) _OnDrag.Invoke(*target);
 }

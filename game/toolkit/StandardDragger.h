@@ -64,6 +64,8 @@ class StandardDragger : public eng::Component {
   void EndSettling();
 
   bool settling_ = false;  // locked by a snap or home movement of our own
+
+  bool grabLogged_ = false;  // the first grab's line is written
 };
 
 }  // namespace mischief

@@ -46,15 +46,17 @@ TEST_P(KindSound, EffectsSoundDuringPlayAndAtTheWinUnderFullScale) {
                             d / "data", "--log", d / "log.jsonl", "--sound-file", d / "sound.raw"});
   ASSERT_EQ(r.code, 0) << r.err;
 
-  // The first level: from its start to its clear screen. Every kind reports its win to the
-  // loop a moment (at least half a second) after it happened, with its own win sound.
-  std::optional<double> started, cleared;
+  // The first level: from its start to its clear screen. Every kind enters Win with its own
+  // win sound and reports the win to the loop a moment later.
+  std::optional<double> started, won, cleared;
   for (const auto& e : ReadLog(d / "log.jsonl")) {
     if (e["ev"] == "level_start" && !started) started = e["t"].get<double>();
+    if (e["ev"] == "state" && e["state"] == "Win" && started && !won) won = e["t"].get<double>();
     if (e["ev"] == "clear_shown" && !cleared) cleared = e["t"].get<double>();
   }
-  ASSERT_TRUE(started && cleared) << "the level was not won within " << seconds << " s";
-  const double won = *cleared - 1.5;
+  ASSERT_TRUE(started && won && cleared) << "the level was not won within " << seconds << " s";
+  SCOPED_TRACE("level start " + std::to_string(*started) + " s, win " + std::to_string(*won) +
+               " s, clear screen " + std::to_string(*cleared) + " s");
 
   const std::string raw = ReadFile(d / "sound.raw");
   // The file follows game time: all of it but the last device buffer or two, and some silence
@@ -70,8 +72,8 @@ TEST_P(KindSound, EffectsSoundDuringPlayAndAtTheWinUnderFullScale) {
       n += peaks[w] > 0.05 ? 1 : 0;
     return n;
   };
-  EXPECT_GT(loudWindows(*started + 0.5, won), 0) << "silent while playing";
-  EXPECT_GT(loudWindows(won, *cleared), 0) << "silent at the win";
+  EXPECT_GT(loudWindows(*started + 0.5, *won), 0) << "silent while playing";
+  EXPECT_GT(loudWindows(*won - 0.05, *cleared), 0) << "silent at the win";
   EXPECT_EQ(loudWindows(0.0, 5.0), 0) << "the loader has no effects and the music is off";
   EXPECT_LT(*std::max_element(peaks.begin(), peaks.end()), 0.9) << "the mix reaches full scale";
 }

@@ -1,6 +1,7 @@
 #pragma once
 #include "engine/scene/Math.h"
 #include "game/automation/AutoplayStrategy.h"
+#include "game/automation/BotGestures.h"
 
 namespace mischief::chargephone {
 
@@ -15,9 +16,7 @@ class ChargePhoneAutoplay final : public AutoplayStrategy {
  private:
   static constexpr int MOVE_STEPS = 10;
   static constexpr int SETTLE_FRAMES = 20;
-  int step_ = -1;  // frames into the current drag; -1 when idle
-  int cooldown_ = 0;
-  eng::Vec2 from_{0.0f}, to_{0.0f};
+  BotGestures gestures_;
   eng::Vec3 lastCamera_{0.0f};
 };
 

@@ -32,7 +32,7 @@ void CheckBetween(float v, float lo, float hi, const Where& w) {
 }
 
 // `p` lies on the table top, `margin` in from every edge.
-void CheckOnTable(eng::Vec2 p, const TableSpec& t, float margin, const Where& w) {
+void CheckOnTable(eng::Vec2 p, const TableDef& t, float margin, const Where& w) {
   if (std::abs(p.x) > t.size.x * 0.5f - margin || std::abs(p.y) > t.size.y * 0.5f - margin)
     w.Fail("lies off the table (or within " + Num(margin) + " of its edge)");
 }

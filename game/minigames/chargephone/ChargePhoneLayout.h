@@ -39,7 +39,7 @@ struct TablePlace {
   }
 };
 
-struct TableSpec {
+struct TableDef {
   eng::Vec2 size{1.2f, 1.2f};  // width (x), depth (z)
   float height = 0.75f;
   eng::Color color = Palette::WOOD;
@@ -55,7 +55,7 @@ struct TableSpec {
 // cable reaches its own plug and, from the charger, the phone's socket, the plug does not start
 // in the socket's reach, and the camera sees all of it.
 struct ChargePhoneLayout {
-  TableSpec table;
+  TableDef table;
   TablePlace phone{{0.08f, 0.22f}, 0.0f};
   TablePlace charger{{-0.2f, -0.28f}, 20.0f};
   eng::Vec2 plug{-0.05f, -0.2f};

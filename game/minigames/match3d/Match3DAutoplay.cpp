@@ -1,6 +1,7 @@
 #include "game/minigames/match3d/Match3DAutoplay.h"
 
 #include <cmath>
+#include <iterator>
 
 #include "engine/physics/Physics.h"
 #include "game/minigames/match3d/Match3DGameManager.h"
@@ -19,57 +20,49 @@ bool Takeable(const Match3DObject* o) {
   return !o->rb || o->rb->isKinematic() || glm::length(o->rb->velocity()) < REST_SPEED;
 }
 
-// The object a finger at `object`'s screen point would pick (what the ray meets first).
-Match3DObject* Under(const eng::Camera& cam, const Match3DObject& object) {
-  const eng::Vec3 s = cam.WorldToScreenPoint(object.transform().position());
-  eng::RaycastHit hit;
-  if (!eng::Physics::Raycast(cam.ScreenPointToRay(eng::Vec2(s.x, s.y)), hit)) return nullptr;
-  eng::GameObject* go = hit.gameObject();
-  return go ? go->GetComponent<Match3DObject>() : nullptr;
+// Where a finger would press to take an object, and what it would take there (the object the
+// camera's ray meets first). Its centre first, then points round it: an object half behind
+// another or the rim is taken by the part that shows. With no part showing, the centre and
+// whatever covers it.
+struct Sight {
+  eng::Vec2 at{0.0f};
+  Match3DObject* top = nullptr;
+};
+
+Sight Look(const eng::Camera& cam, const Match3DObject& object) {
+  static constexpr float R = 0.1f;
+  static constexpr eng::Vec3 AROUND[] = {{0, 0, 0},  {0, R, 0}, {R, 0, 0},  {-R, 0, 0},
+                                         {0, 0, -R}, {0, 0, R}, {R, 0, -R}, {-R, 0, -R}};
+  const eng::Vec3 centre = object.transform().position();
+  Sight first;
+  for (size_t i = 0; i < std::size(AROUND); ++i) {
+    Sight s;
+    s.at = ScreenOf(cam, centre + AROUND[i]);
+    eng::RaycastHit hit;
+    if (eng::Physics::Raycast(cam.ScreenPointToRay(s.at), hit))
+      if (eng::GameObject* go = hit.gameObject()) s.top = go->GetComponent<Match3DObject>();
+    if (s.top == &object) return s;
+    if (i == 0) first = s;
+  }
+  return first;
 }
 }  // namespace
 
-bool Match3DAutoplay::StartDrag(AutoplayFinger& finger, const Match3DObject& object, eng::Vec3 to) {
+void Match3DAutoplay::DragTo(const eng::Camera& cam, eng::Vec2 from, eng::Vec3 to) {
   const Match3DGameManager* g = Match3DGameManager::GetInstance();
-  const eng::Camera* cam = g ? g->_camera.Get() : nullptr;
-  if (!cam || !g->dragger) return false;
-  const eng::Vec3 a = cam->WorldToScreenPoint(object.transform().position());
   // The drop point on the dragger's plane above the goal.
   to.y = g->dragger->planePoint.y;
-  const eng::Vec3 b = cam->WorldToScreenPoint(to);
-  const eng::Vec2 from(a.x, a.y), goal(b.x, b.y);
-  path_.clear();
-  path_.push_back(from);  // one still frame for the grab
-  for (int i = 1; i <= MOVE_FRAMES; ++i)
-    path_.push_back(from + (goal - from) * (static_cast<float>(i) / MOVE_FRAMES));
-  path_.push_back(goal);
-  path_.push_back(goal);
-  next_ = 0;
-  finger.Down(from);
-  return true;
+  gestures_.Drag(from, ScreenOf(cam, to), MOVE_FRAMES);
+  gestures_.Wait(SETTLE_FRAMES);
 }
 
 void Match3DAutoplay::Step(eng::World&, AutoplayFinger& finger) {
   Match3DGameManager* g = Match3DGameManager::GetInstance();
   if (!g || !g->IsPlaying()) {
-    if (finger.IsDown()) finger.Up(path_.empty() ? eng::Vec2(0.0f) : path_.back());
-    path_.clear();
+    gestures_.Cancel(finger);
     return;
   }
-  if (!path_.empty()) {
-    if (next_ < path_.size()) {
-      finger.Move(path_[next_++]);
-    } else {
-      finger.Up(path_.back());
-      path_.clear();
-      wait_ = SETTLE_FRAMES;
-    }
-    return;
-  }
-  if (wait_ > 0) {
-    --wait_;
-    return;
-  }
+  if (gestures_.Step(finger)) return;
   const Match3DObjectChecker* checker = g->objectsChecker.Get();
   const eng::Camera* cam = g->_camera.Get();
   if (!checker || !checker->left || !checker->right || !cam || !g->dragger || g->dragger->IsLock())
@@ -77,31 +70,35 @@ void Match3DAutoplay::Step(eng::World&, AutoplayFinger& finger) {
 
   // What goes next: the left object's twin, or any object whose twin is on the table too.
   const Match3DObject* want = nullptr;
+  Sight sight;
   eng::Vec3 slot;
   if (Draggable* d = checker->left->ConnectedDraggable()) {
     if (checker->right->ConnectedDraggable()) return;  // being checked
     const Match3DObject* placed = d->gameObject().GetComponent<Match3DObject>();
     want = placed ? g->PartnerOf(*placed) : nullptr;
+    if (want) sight = Look(*cam, *want);
     slot = checker->right->transform().position();
   } else {
-    for (const auto& [a, b] : g->pairs)
-      if (Takeable(a.Get()) && Takeable(b.Get()) && Under(*cam, *a) == a.Get()) {
+    for (const auto& [a, b] : g->pairs) {
+      if (!Takeable(a.Get()) || !Takeable(b.Get())) continue;
+      sight = Look(*cam, *a);
+      if (sight.top == a.Get()) {
         want = a.Get();
         break;
       }
+    }
     slot = checker->left->transform().position();
   }
   if (!want || !Takeable(want)) return;  // still falling or settling: look again next frame
 
-  const Match3DObject* top = Under(*cam, *want);
-  if (top == want) {
-    StartDrag(finger, *want, slot);
+  if (sight.top == want) {
+    DragTo(*cam, sight.at, slot);
     return;
   }
-  if (!Takeable(top)) return;
+  if (!Takeable(sight.top)) return;
   // Uncover it: the one on top goes to a spot along the back of the table.
   const float x = TABLE_MIN_X + 0.4f + 0.5f * static_cast<float>(aside_++ % 6);
-  StartDrag(finger, *top, eng::Vec3(x, 0.0f, TABLE_MAX_Z - 0.4f));
+  DragTo(*cam, sight.at, eng::Vec3(x, 0.0f, TABLE_MAX_Z - 0.4f));
 }
 
 }  // namespace mischief::match3d

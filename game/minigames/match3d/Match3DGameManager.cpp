@@ -52,7 +52,6 @@ void Match3DGameManager::GenerateObjects() {
   // The grid holds 20 cells: a stage of more than 10 kinds is rejected at load, and one made in
   // code is cut to what fits rather than drawing cells for ever.
   const size_t fits = std::min(objectPrefabs.size(), static_cast<size_t>(MAX_KINDS));
-  pairLeftCount = pairCountTotal = static_cast<int>(fits);
   for (size_t k = 0; k < fits; ++k) {
     Match3DObject* copies[2] = {nullptr, nullptr};
     for (Match3DObject*& copy : copies) {
@@ -77,6 +76,8 @@ void Match3DGameManager::GenerateObjects() {
       pairs.emplace_back(copies[1], copies[0]);
     }
   }
+  // Only whole pairs count: a template without a match-3D object makes none to merge.
+  pairLeftCount = pairCountTotal = static_cast<int>(pairs.size() / 2);
 }
 
 Match3DObject* Match3DGameManager::PartnerOf(const Match3DObject& object) const {
@@ -107,7 +108,22 @@ void Match3DGameManager::WinGame(float delay) {
   Win(delay + CLEAR_AFTER_CONFETTI, delay);
 }
 
+bool Match3DGameManager::CanStillFinish() const {
+  if (pairCountTotal <= 0) return false;
+  for (const auto& [object, partner] : pairs) {
+    const Match3DObject* o = object.Get();
+    if (!o) return false;  // destroyed: its pair can never merge
+    if (!o->merged && !o->gameObject().activeInHierarchy()) return false;
+  }
+  return true;
+}
+
 void Match3DGameManager::FixedUpdate() {
+  // A pile that can no longer be cleared ends the stage as a loss rather than for ever.
+  if (IsPlaying() && !CanStillFinish()) {
+    if (dragger) dragger->SetEnabled(false);
+    Lose(LOSE_DELAY);
+  }
   // One object lost off the table would leave its pair unmatchable: whatever falls below the
   // table comes back onto the pile (the merged ones drop away on purpose).
   for (const auto& [object, partner] : pairs) {

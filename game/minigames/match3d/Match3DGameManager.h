@@ -18,11 +18,12 @@ namespace mischief::match3d {
 
 // The match-3D prank: a pile of objects, two of each kind, falls onto a table with a rim. The
 // player drags one onto the left slot and then another onto the right slot: a pair merges and
-// drops away, a mismatch throws the right one back onto the pile. Every pair merged wins; there
-// is no loss. Anything that falls off the table comes back onto the pile, so no pair is lost.
+// drops away, a mismatch throws the right one back onto the pile. Every pair merged wins.
+// Anything that falls off the table comes back onto the pile, so no pair is lost; a pile that
+// can still not be cleared (an object gone, no pair at all) is a loss, never an endless stage.
 //
 // Prepare (the pile falls, 1.8 s) -> Playing -> Win (confetti 1 s after the last merge, the
-// clear report 1 s after that).
+// clear report 1 s after that) or Lose.
 class Match3DGameManager final : public BaseGameManager {
  public:
   static constexpr float FALL_SECONDS = 1.8f;
@@ -32,6 +33,7 @@ class Match3DGameManager final : public BaseGameManager {
   static constexpr float HINT_BACK = 0.25f;  // the hint points this far behind an object
   static constexpr float WIN_DELAY = 1.0f;
   static constexpr float CLEAR_AFTER_CONFETTI = 1.0f;
+  static constexpr float LOSE_DELAY = 1.0f;  // from a pile found unclearable to the report
   // Below this height an object has fallen off the table; it comes back at RESPAWN_AT.
   static constexpr float LOST_BELOW = -1.0f;
   static constexpr eng::Vec3 RESPAWN_AT{-0.375f, 1.2f, 1.0f};
@@ -59,6 +61,8 @@ class Match3DGameManager final : public BaseGameManager {
   void WinGame(float delay);
   // The partner of an object (null if it has none).
   Match3DObject* PartnerOf(const Match3DObject& object) const;
+  // Every pair left can still merge: both its objects exist and are in play.
+  bool CanStillFinish() const;
 
  protected:
   void Awake() override;

@@ -19,8 +19,11 @@ using eng::Transform;
 using eng::Vec2;
 using eng::Vec3;
 
-constexpr float TOP = 0.1f;    // thickness of the table top and the tray
-constexpr float RIM = 0.3f;    // height of the rim above the top
+constexpr float TOP = 0.1f;  // thickness of the table top and the tray
+constexpr float RIM = 0.3f;  // height of the rim above the top
+// The front rim is lower: the camera looks over it from the front, and a full-height rim hid
+// an object lying against it (the player could not take it, and a pair never finished).
+constexpr float FRONT_RIM = 0.08f;
 constexpr float WALL = 0.08f;  // its thickness
 constexpr float TRAY_MIN_Z = -2.1f;
 constexpr float TRAY_MIN_X = HOLE_X - 1.05f, TRAY_MAX_X = HOLE_X + 1.05f;
@@ -43,7 +46,8 @@ void Block(Transform& parent, const char* name, Vec3 lo, Vec3 hi, const Color& c
   if (solid) go.AddComponent<eng::BoxCollider>().SetSize(size);
 }
 
-// The table the pile falls onto, with a rim all round so nothing rolls off.
+// The table the pile falls onto, with a rim all round so nothing rolls off (what rolls over
+// the low front rim lands on the tray, still in play).
 void Table(Transform& r) {
   Block(r, "TableTop", Vec3(TABLE_MIN_X, -TOP, TABLE_MIN_Z), Vec3(TABLE_MAX_X, 0, TABLE_MAX_Z),
         TABLE_TOP);
@@ -51,7 +55,7 @@ void Table(Transform& r) {
   Block(r, "RimBack", Vec3(TABLE_MIN_X, 0, TABLE_MAX_Z - WALL), Vec3(TABLE_MAX_X, RIM, TABLE_MAX_Z),
         rim);
   Block(r, "RimFront", Vec3(TABLE_MIN_X, 0, TABLE_MIN_Z),
-        Vec3(TABLE_MAX_X, RIM, TABLE_MIN_Z + WALL), rim);
+        Vec3(TABLE_MAX_X, FRONT_RIM, TABLE_MIN_Z + WALL), rim);
   Block(r, "RimLeft", Vec3(TABLE_MIN_X, 0, TABLE_MIN_Z), Vec3(TABLE_MIN_X + WALL, RIM, TABLE_MAX_Z),
         rim);
   Block(r, "RimRight", Vec3(TABLE_MAX_X - WALL, 0, TABLE_MIN_Z),

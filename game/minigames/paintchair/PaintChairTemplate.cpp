@@ -239,7 +239,7 @@ PaintChairUI& BuildUi(eng::Transform& root) {
   eng::GameObject& canvasGo = eng::GameObject::Create("PaintChairUI", &root);
   auto& canvas = canvasGo.AddComponent<eng::Canvas>();
   canvas.sortOrder = 10;
-  canvas.matchWidthOrHeight = 0.5f;
+  canvas.SetAdaptive();
   auto& ui = canvasGo.AddComponent<PaintChairUI>();
 
   // The progress bar, under the level's heading.
@@ -263,9 +263,10 @@ PaintChairUI& BuildUi(eng::Transform& root) {
   ui.progressSlider = &slider;
   ui.progressText = &text;
 
-  // The colour bar above the banner: the stage's two colours and the paid one.
+  // The colour bar just above the bottom of the safe area (which already leaves out the
+  // banner's slot): the stage's two colours and the paid one.
   eng::GameObject& row = eng::CreateUiObject("buttonRoot", canvasGo);
-  UiKit::Place(row, Vec2(0.5f, 0.0f), Vec2(0.0f, 230.0f), Vec2(900.0f, 220.0f), Vec2(0.5f, 0.0f));
+  UiKit::Place(row, Vec2(0.5f, 0.0f), Vec2(0.0f, 40.0f), Vec2(900.0f, 220.0f), Vec2(0.5f, 0.0f));
   constexpr float SPACING = 250.0f;
   for (int i = 0; i < PaintChairDataSet::MAXCOLOR; ++i) {
     PaintColorButtonElement& e =

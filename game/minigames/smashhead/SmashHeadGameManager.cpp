@@ -61,7 +61,11 @@ void SmashHeadGameManager::Update() {
   const float d = DistanceToMark();
   const bool pressed = world().System<eng::Input>().GetMouseButtonDown(0);
   if (pressed && !eng::EventSystem::Get().currentSelectedGameObject()) Swing();
-  if (IsPlaying() && victim) victim->ShowHitGuide(d < REACH);
+  if (!IsPlaying() || !victim) return;
+  victim->ShowHitGuide(d < REACH);
+  // A tick as the ring lights: now is the time to swing.
+  if (d < REACH && !inReach_) eng::Audio::Shared().Play("click", 0.6f);
+  inReach_ = d < REACH;
 }
 
 void SmashHeadGameManager::Swing() {

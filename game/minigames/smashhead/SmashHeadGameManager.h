@@ -76,6 +76,7 @@ class SmashHeadGameManager final : public BaseGameManager {
 
   eng::Ref<RewardButton> reward_;
   int swings_ = 0;
+  bool inReach_ = false;  // the victim within the hammer's reach, as last shown
 };
 
 }  // namespace mischief::smashhead

@@ -1,6 +1,7 @@
 #pragma once
 #include "engine/scene/Math.h"
 #include "game/automation/AutoplayStrategy.h"
+#include "game/automation/BotGestures.h"
 
 namespace mischief::tietobed {
 
@@ -17,9 +18,7 @@ class TieToBedAutoplay final : public AutoplayStrategy {
   static constexpr int SETTLE_FRAMES = 12;
   static constexpr int LOOK_FRAMES = 30;  // a look at the board (and its hints) before the first
   int looked_ = 0;
-  int step_ = -1;  // frames into the current drag; -1 when idle
-  int cooldown_ = 0;
-  eng::Vec2 from_{0.0f}, to_{0.0f};
+  BotGestures gestures_;
 };
 
 }  // namespace mischief::tietobed

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <SDL.h>
+
 #include <cmath>
 #include <cstdlib>
 
@@ -144,6 +146,31 @@ TEST(AudioTest, DummyDeviceOpensLazilyAndPlaysEverything) {
   Audio again;
   again.Play("pop");
   EXPECT_TRUE(again.DeviceOpen());
+}
+
+// With no real screen and no driver chosen, the null device is used, never the system's.
+TEST(AudioTest, WithoutAScreenTheNullDeviceIsUsed) {
+  for (const char* video : {"offscreen", "dummy"}) {
+    SCOPED_TRACE(video);
+    unsetenv("SDL_AUDIODRIVER");
+    setenv("SDL_VIDEODRIVER", video, 1);
+    Audio audio;
+    audio.Play("pop");
+    ASSERT_TRUE(audio.DeviceOpen());
+    ASSERT_NE(SDL_GetCurrentAudioDriver(), nullptr);
+    EXPECT_STREQ(SDL_GetCurrentAudioDriver(), "dummy");
+  }
+  // A driver chosen outright is kept.
+  setenv("SDL_AUDIODRIVER", "disk", 1);
+  setenv("SDL_DISKAUDIOFILE", "/dev/null", 1);
+  {
+    Audio audio;
+    audio.Play("pop");
+    ASSERT_TRUE(audio.DeviceOpen());
+    EXPECT_STREQ(SDL_GetCurrentAudioDriver(), "disk");
+  }
+  unsetenv("SDL_VIDEODRIVER");
+  setenv("SDL_AUDIODRIVER", "dummy", 1);
 }
 
 TEST(AudioTest, MissingDriverTurnsAudioOffWithoutFailing) {

@@ -3,6 +3,7 @@
 
 #include "ToolkitFixture.h"
 #include "game/toolkit/AreaDragConstraint.h"
+#include "game/toolkit/DragProjection.h"
 #include "game/toolkit/StandardDragger.h"
 
 namespace mischief {
@@ -204,6 +205,10 @@ TEST_F(StandardDraggerTest, WithoutAutoReturnTheObjectStaysWhereDropped) {
   const Vec3 dropped = piece.transform().position();
   world.RunFor(0.6);
   EXPECT_EQ(piece.transform().position(), dropped);
+  // The grab's line is written on the first grab only.
+  Drag(ScreenOf(dropped), ScreenOf({0.0f, 0.3f, 0.0f}));
+  EXPECT_EQ(LogCount("our target position :(0.00, 0.30, 0.00)"), 1u);
+  EXPECT_EQ(LogCount("our target position :" + VectorText(dropped)), 0u);
 }
 
 TEST_F(StandardDraggerTest, SnappedObjectIsGrabbedAgainOnlyByADettachableDragger) {

@@ -38,6 +38,25 @@ class Match3DFixture : public mischief::testing::MiniGameFixture {
     ASSERT_TRUE(RunUntil([this] { return Game().IsPlaying(); }, 3.0));
   }
 
+  // The bot plays the stage from its start to the clear screen within a game minute, through
+  // the finger only, with no error and no loss on the way.
+  void ExpectTheBotClears(const Match3DDataSet& stage, uint64_t seed) {
+    SCOPED_TRACE("seed " + std::to_string(seed));
+    events.clear();
+    Play(stage, seed);
+    Match3DAutoplay bot;
+    EXPECT_TRUE(RunUntil(
+        [&] {
+          bot.Step(world, finger);
+          return Count("clear_shown") > 0;
+        },
+        60.0));
+    EXPECT_EQ(Count("error"), 0);
+    EXPECT_EQ(Count("fail_shown"), 0);
+    if (finger.IsDown()) finger.Up(eng::Vec2(0.0f));
+    Frame();
+  }
+
   Match3DGameManager& Game() {
     Match3DGameManager* g = Match3DGameManager::GetInstance();
     EXPECT_NE(g, nullptr);

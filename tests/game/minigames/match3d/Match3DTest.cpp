@@ -5,6 +5,7 @@
 #include <string>
 
 #include "Match3DFixture.h"
+#include "engine/physics/Physics.h"
 #include "game/core/EffectManager.h"
 #include "game/core/StageCatalogue.h"
 #include "game/minigames/KindList.h"
@@ -189,23 +190,71 @@ TEST_F(Match3DGame, AnObjectThatFallsOffTheTableComesBackOntoThePile) {
   EXPECT_EQ(Game().pairLeftCount, 1);
 }
 
-TEST_F(Match3DGame, TheBotClearsNineKindsOverFiveSeeds) {
-  for (uint64_t seed = 1; seed <= 5; ++seed) {
-    SCOPED_TRACE(seed);
-    events.clear();
-    Play(Stage({"Apple", "Donut", "Dice", "Duck", "Cupcake", "Gift", "Banana", "Ball", "Carrot"}),
-         seed);
-    Match3DAutoplay bot;
-    ASSERT_TRUE(RunUntil(
-        [&] {
-          bot.Step(world, finger);
-          return Count("clear_shown") > 0;
-        },
-        60.0));
-    EXPECT_EQ(Count("error"), 0);
-    if (finger.IsDown()) finger.Up(eng::Vec2(0.0f));
-    Frame();
+// The camera looks over the low front rim: an object lying against it still shows (the ray at
+// its centre meets it first) and the finger takes it. A full-height rim hid such an object, and
+// its pair could never be made.
+TEST_F(Match3DGame, AnObjectLyingAgainstTheFrontRimShowsAndIsTaken) {
+  Play(Stage({"Carrot", "Apple"}));
+  Match3DObject& carrot = *Game().pairs[0].first;
+  for (float x : {TABLE_MIN_X + 0.5f, HOLE_X, TABLE_MAX_X - 0.5f}) {
+    SCOPED_TRACE(x);
+    // Lying along the rim, touching it (the body is 0.2 thick).
+    carrot.transform().SetPosition(eng::Vec3(x, 0.11f, TABLE_MIN_Z + 0.19f));
+    carrot.transform().SetRotation(eng::Quat(1.0f, 0.0f, 0.0f, 0.0f));
+    carrot.rb->SetVelocity(eng::Vec3(0.0f));
+    carrot.rb->SetAngularVelocity(eng::Vec3(0.0f));
+    RunFor(1.0);
+    const eng::Vec3 at = carrot.transform().position();
+    ASSERT_LT(at.z, TABLE_MIN_Z + 0.25f) << "it rests against the rim";
+    ASSERT_LT(at.y, 0.15f);
+    eng::RaycastHit hit;
+    ASSERT_TRUE(eng::Physics::Raycast(Game()._camera->ScreenPointToRay(ScreenOf(at)), hit));
+    EXPECT_EQ(hit.gameObject(), &carrot.gameObject());
   }
+  DragTo(carrot, *Checker().left);
+  EXPECT_EQ(Checker().left->ConnectedDraggable(), carrot.draggable.Get());
+}
+
+// An object gone without a merge leaves a pair that can never be made: the stage reports a
+// loss a second later instead of waiting for ever.
+TEST_F(Match3DGame, APileThatCanNoLongerBeClearedIsALoss) {
+  Play(Stage({"Apple", "Dice"}));
+  Match3DGameManager& g = Game();
+  DragTo(*g.pairs[0].first, *Checker().left);
+  DragTo(*g.pairs[0].second, *Checker().right);
+  EXPECT_EQ(g.pairLeftCount, 1);
+  RunFor(1.0);  // the merged pair drops away and is hidden: still clearable
+  EXPECT_TRUE(g.IsPlaying());
+  g.pairs[2].first->gameObject().SetActive(false);
+  Frame();
+  EXPECT_EQ(g.gameState(), GameState::GameOver);
+  EXPECT_FALSE(g.dragger->enabled());
+  ASSERT_TRUE(RunUntil([this] { return Count("fail_shown") > 0; }, 3.0));
+  EXPECT_NEAR(TimeOf("fail_shown") - StateAt("GameOver"), 1.0, 2.5 * FRAME);
+  EXPECT_EQ(Count("clear_shown"), 0);
+}
+
+// Each shipped pile is cleared by the bot over a few seeds, through the finger only.
+class Match3DBotSweep : public Match3DFixture, public ::testing::WithParamInterface<size_t> {};
+
+TEST_P(Match3DBotSweep, TheBotClearsTheShippedPile) {
+  RegisterAllKinds();
+  const StageCatalogue c =
+      LoadStageCatalogue(std::string(MISCHIEF_SOURCE_DIR) + "/assets/catalogue.json");
+  std::vector<Match3DDataSet> piles;
+  for (const StageData& s : c.stages)
+    if (s.Type() == StageType::Match3D) piles.push_back(s.DataSet<Match3DDataSet>());
+  ASSERT_LT(GetParam(), piles.size());
+  for (uint64_t seed : {3u, 4u, 5u}) ExpectTheBotClears(piles[GetParam()], seed);
+}
+
+INSTANTIATE_TEST_SUITE_P(Entries, Match3DBotSweep, ::testing::Range<size_t>(0, 6));
+
+TEST_F(Match3DGame, TheBotClearsNineKindsOverFiveSeeds) {
+  for (uint64_t seed = 1; seed <= 5; ++seed)
+    ExpectTheBotClears(
+        Stage({"Apple", "Donut", "Dice", "Duck", "Cupcake", "Gift", "Banana", "Ball", "Carrot"}),
+        seed);
 }
 
 using mischief::testing::RejectedDataSet;
