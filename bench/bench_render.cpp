@@ -9,13 +9,15 @@
 #include "engine/platform/Window.h"
 #include "engine/render/Billboards.h"
 #include "engine/render/BlobShadow.h"
-#include "engine/render/MeshSlicer.h"
 #include "engine/render/Light.h"
 #include "engine/render/MeshRenderer.h"
+#include "engine/render/MeshSlicer.h"
+#include "engine/render/MetaballRenderer.h"
 #include "engine/render/Primitives.h"
 #include "engine/render/RenderSettings.h"
 #include "engine/render/Renderer.h"
 #include "engine/scene/Camera.h"
+#include "engine/scene/GameObject.h"
 #include "engine/scene/World.h"
 
 namespace {
@@ -158,3 +160,58 @@ static void BM_SliceBox(benchmark::State& state) {
   }
 }
 BENCHMARK(BM_SliceBox);
+
+// The liquid surface at 540x960: N soft drops (a falling stream and a pool) drawn into the
+// quarter-size target and cut into one outlined surface; 0 is the frame without the pass.
+static void BM_RenderMetaballs(benchmark::State& state) {
+  using namespace eng;
+  Window window;
+  WindowOptions o;
+  o.mode = WindowMode::Offscreen;
+  std::string err;
+  if (!window.Open(o, &err)) {
+    state.SkipWithError(("no GL context: " + err).c_str());
+    return;
+  }
+  {
+    World world;
+    Renderer renderer;
+    if (!renderer.Init(&err)) {
+      state.SkipWithError(err.c_str());
+      return;
+    }
+    GameObject& camGo = GameObject::Create("Main Camera");
+    camGo.tag = "MainCamera";
+    camGo.transform().SetPosition(Vec3(0, 4.5f, -10));
+    Camera& cam = camGo.AddComponent<Camera>();
+    cam.orthographic = true;
+    cam.orthographicSize = 9.2f;
+    const int drops = static_cast<int>(state.range(0));
+    if (drops > 0) camGo.AddComponent<MetaballRenderer>().planeDistance = 9.7f;
+    for (int i = 0; i < drops; ++i) {
+      GameObject& d = GameObject::Create("Drop");
+      const float k = static_cast<float>(i);
+      // Two thirds in a stream down the middle, the rest heaped at the bottom.
+      const Vec3 at = i % 3 ? Vec3(0.3f * std::sin(0.2f * k), 10.0f - 0.04f * k, 0)
+                            : Vec3(-1.5f + 0.02f * k, -1.5f + 0.3f * std::sin(k), 0);
+      d.transform().SetPosition(at);
+      MetaballRenderer::DropSprite(d, Color(0.36f, 0.22f, 0.14f, 1), 0.8f);
+    }
+    world.Frame();
+    renderer.Render(world);
+    renderer.Finish();
+    for (auto _ : state) {
+      world.Frame();
+      renderer.Render(world);
+      renderer.Finish();
+    }
+    state.counters["drawCalls"] = renderer.stats().drawCalls;
+  }
+  window.Close();
+}
+BENCHMARK(BM_RenderMetaballs)
+    ->Arg(0)
+    ->Arg(150)
+    ->Arg(400)
+    ->Unit(benchmark::kMillisecond)
+    ->MinTime(0.5);
