@@ -88,6 +88,25 @@ TEST_F(BubbleBallsTest, FreedBallsWakeTheGreyOneCountDownAndWinOneSecondAfterThe
   EXPECT_EQ(Count("fail_shown"), 0);
 }
 
+TEST_F(BubbleBallsTest, AGreyBallWakesOnlyWhenAnActiveBallTouchesIt) {
+  StartLevel();
+  const auto balls = Game().Balls();
+  MainBall& grey = *balls[3];
+  // Another grey ball touching it leaves it grey and frozen.
+  MainBall& other = *balls[2];
+  other.SetActivated(false);
+  eng::Collision touch;
+  touch.gameObject = &other.gameObject();
+  grey.OnCollisionEnter(touch);
+  EXPECT_FALSE(grey.IsActivated());
+  EXPECT_TRUE(grey._rb->isKinematic());
+  other.SetActivated(true);
+  grey.OnCollisionEnter(touch);
+  EXPECT_TRUE(grey.IsActivated());
+  EXPECT_FALSE(grey._rb->isKinematic());
+  EXPECT_EQ(grey._renderer->sharedMaterial(), grey._activeMaterial);
+}
+
 TEST_F(BubbleBallsTest, TheCounterCountsDownAndABallEnteringTheGoalTwiceCountsOnce) {
   StartLevel();
   ClearJudger& j = *Game()._clearJudger;
