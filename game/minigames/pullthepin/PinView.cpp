@@ -24,7 +24,7 @@ void PinView::Move(eng::Vec2 direction, bool isTap) {
   if (glm::dot(target - at, target - at) < 1e-10f) return;
   isAtOriginal = !isAtOriginal;
   isLocked = true;
-  eng::Audio::Shared().Play("whoosh", 0.6f);
+  eng::Audio::Shared().Play("whoosh");
   eng::Tweens::Move(transform(), target, MOVE_SECONDS).OnComplete([this] { isLocked = false; });
 }
 
