@@ -10,6 +10,7 @@
 #include "engine/physics/Rigidbody.h"
 #include "engine/scene/Camera.h"
 #include "engine/scene/GameObject.h"
+#include "engine/scene/Screen.h"
 #include "game/automation/BotGestures.h"
 #include "game/automation/ReferenceSpace.h"
 #include "game/core/BaseGameManager.h"
@@ -171,19 +172,28 @@ class Simulation final : public KindFixture<StageManager> {
     return {p.x, p.y};
   }
 
-  // This frame's finger event of `m`, if it has one.
+  // This frame's finger event of `m`, if it has one. A finger cannot touch outside the window:
+  // a move pressed there (a world point out of view) is skipped, and its later points are held
+  // to the window's edge.
   void Inject(const Move& m, int f) {
     if (m.points.empty()) return;
     const int i = f - m.frame;
     const int n = static_cast<int>(m.points.size());
-    if (i < 0) return;
+    if (i < 0 || i > std::max(1, n)) return;
+    const eng::Vec2 at = ToWindow(m, m.points[static_cast<size_t>(std::min(i, n - 1))]);
+    const eng::Vec2 size(static_cast<float>(eng::Screen::Width()),
+                         static_cast<float>(eng::Screen::Height()));
     if (i == 0) {
-      this->finger.Down(ToWindow(m, m.points[0]));
-    } else if (i < n) {
-      this->finger.Move(ToWindow(m, m.points[static_cast<size_t>(i)]));
-    } else if (i == std::max(1, n)) {
-      this->finger.Up(ToWindow(m, m.points.back()));
+      const bool inside = at.x >= 0.0f && at.y >= 0.0f && at.x < size.x && at.y < size.y;
+      if (inside) this->finger.Down(at);
+      return;
     }
+    if (!this->finger.IsDown()) return;
+    const eng::Vec2 held = glm::clamp(at, eng::Vec2(0.0f), size - eng::Vec2(1.0f));
+    if (i < n)
+      this->finger.Move(held);
+    else
+      this->finger.Up(held);
   }
 
   // The stage's own camera (the enabled one under the manager's object drawn last), else the
