@@ -35,35 +35,67 @@ std::string TypeOf(const GameObject& go) {
   return "Element";
 }
 
-}  // namespace
-
-std::vector<UiTreeEntry> DumpUiTree(World& world) {
-  std::vector<UiTreeEntry> out;
+// Calls fn(element, control) for every element the dump lists, of those `wanted` picks.
+template <class Wanted, class Fn>
+void ForEachListed(World& world, Wanted wanted, Fn fn) {
   UiSystem& ui = world.System<UiSystem>();
   ui.UpdateLayout();
   ui.ForEachElement([&](const UiSystem::Element& e) {
+    if (!wanted(e.object)) return;
     Selectable* control = e.object.GetComponent<Selectable>();
     if (control && !control->enabled()) control = nullptr;
     const bool scroll = e.object.GetComponent<ScrollRect>() != nullptr;
     if ((!e.graphic && !control && !scroll) || e.alpha <= 0.0f) return;
-    const RectTransform* rt = e.object.GetComponent<RectTransform>();
-    UiTreeEntry entry;
-    entry.name = e.object.name;
-    entry.path = PathOf(e.object, e.canvas);
-    entry.type = TypeOf(e.object);
-    if (const Text* t = e.object.GetComponent<Text>())
-      entry.text = t->text;
-    else if (control)
-      if (const Text* t = e.object.GetComponentInChildren<Text>()) entry.text = t->text;
-    if (rt) {
-      entry.rect = rt->ReferenceRect();
-      entry.screenRect = rt->ScreenRect();
-    }
-    entry.interactable = control && control->IsInteractable() && e.blocksRaycasts;
-    entry.canvasSortOrder = e.canvas.sortOrder;
-    entry.depth = e.depth;
-    out.push_back(std::move(entry));
+    fn(e, control);
   });
+}
+
+UiTreeEntry EntryOf(const UiSystem::Element& e, const Selectable* control) {
+  UiTreeEntry entry;
+  entry.name = e.object.name;
+  if (const RectTransform* rt = e.object.GetComponent<RectTransform>()) {
+    entry.rect = rt->ReferenceRect();
+    entry.screenRect = rt->ScreenRect();
+  }
+  entry.interactable = control && control->IsInteractable() && e.blocksRaycasts;
+  entry.canvasSortOrder = e.canvas.sortOrder;
+  entry.depth = e.depth;
+  return entry;
+}
+
+}  // namespace
+
+std::vector<UiTreeEntry> DumpUiTree(World& world) {
+  std::vector<UiTreeEntry> out;
+  ForEachListed(
+      world, [](const GameObject&) { return true; },
+      [&](const UiSystem::Element& e, const Selectable* control) {
+        UiTreeEntry entry = EntryOf(e, control);
+        entry.path = PathOf(e.object, e.canvas);
+        entry.type = TypeOf(e.object);
+        if (const Text* t = e.object.GetComponent<Text>())
+          entry.text = t->text;
+        else if (control)
+          if (const Text* t = e.object.GetComponentInChildren<Text>()) entry.text = t->text;
+        out.push_back(std::move(entry));
+      });
+  return out;
+}
+
+std::vector<UiTreeEntry> DumpUiEntries(World& world, const std::vector<std::string>& names) {
+  std::vector<UiTreeEntry> out;
+  std::vector<bool> found(names.size(), false);
+  auto index = [&](const std::string& name) {
+    for (size_t i = 0; i < names.size(); ++i)
+      if (!found[i] && names[i] == name) return i;
+    return names.size();
+  };
+  ForEachListed(
+      world, [&](const GameObject& go) { return index(go.name) < names.size(); },
+      [&](const UiSystem::Element& e, const Selectable* control) {
+        found[index(e.object.name)] = true;
+        out.push_back(EntryOf(e, control));
+      });
   return out;
 }
 

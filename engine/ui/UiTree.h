@@ -24,6 +24,10 @@ struct UiTreeEntry {
 // Every element that draws or reacts (a graphic or a control) in the enabled canvases, active
 // and not faded out, in draw order.
 std::vector<UiTreeEntry> DumpUiTree(World& world);
+// Of the entries DumpUiTree would give, the first with each of these names, in draw order,
+// without what finding and pressing them does not need (path, type and text stay empty): what
+// a bot reads every few frames, at a fraction of the whole dump's cost.
+std::vector<UiTreeEntry> DumpUiEntries(World& world, const std::vector<std::string>& names);
 // The first entry with this name, or null.
 const UiTreeEntry* FindUiEntry(const std::vector<UiTreeEntry>& tree, const std::string& name);
 // One line per entry: name, type, text, rect, interactable.

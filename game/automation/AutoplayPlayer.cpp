@@ -130,6 +130,14 @@ void AutoplayPlayer::Release() {
   finger_->ReleaseIfDown();
 }
 
+std::vector<eng::UiTreeEntry> AutoplayPlayer::Look() {
+  std::vector<std::string> names = coveringButtons;
+  names.insert(names.end(), std::begin(FAILURE_CHOICES), std::end(FAILURE_CHOICES));
+  names.emplace_back(SKIP_BUTTON);
+  names.emplace_back(TOWN_BACK_BUTTON);
+  return eng::DumpUiEntries(world_, names);
+}
+
 bool AutoplayPlayer::Press(const std::vector<eng::UiTreeEntry>& tree, const std::string& name) {
   const eng::UiTreeEntry* e = eng::FindUiEntry(tree, name);
   if (!e || !e->interactable) return false;
@@ -148,7 +156,7 @@ bool AutoplayPlayer::StepLosing(std::vector<eng::UiTreeEntry>& tree, bool inGame
   if (loseShare_ <= 0.0 || adUp || !inGameScene) return false;
   if (!levelRunning_) {
     // A failure screen: any of its choices, picked once.
-    if (tree.empty()) tree = eng::DumpUiTree(world_);
+    if (tree.empty()) tree = Look();
     if (failureChoice_.empty()) {
       std::vector<std::string> offered;
       for (const char* name : FAILURE_CHOICES)
@@ -171,7 +179,7 @@ bool AutoplayPlayer::StepLosing(std::vector<eng::UiTreeEntry>& tree, bool inGame
   }
   if (skipAt_ < 0 && steps_ - levelStartStep_ > LOSE_PATIENCE_STEPS) skipAt_ = steps_;
   if (skipAt_ < 0 || steps_ < skipAt_) return false;
-  if (tree.empty()) tree = eng::DumpUiTree(world_);
+  if (tree.empty()) tree = Look();
   if (!Press(tree, SKIP_BUTTON)) return false;
   if (activity_ == "press " + std::string(SKIP_BUTTON)) {
     skipAt_ = -1;
@@ -215,14 +223,14 @@ void AutoplayPlayer::Step() {
   const bool inGameScene = world_.ActiveSceneName() == GAME_SCENE;
   const bool covered = adUp || (!levelRunning_ && inGameScene);
 
-  // Reading the UI tree is the player's biggest cost: look often while something covers the
+  // Reading the UI is the player's biggest cost: look often while something covers the
   // game, now and then while a level runs (a covering screen then shows up in the log first).
   const bool playing = levelRunning_ && inGameScene && !adUp;
   const int64_t every = playing ? UI_CHECK_PLAYING_STEPS : UI_CHECK_COVERED_STEPS;
   std::vector<eng::UiTreeEntry> tree;
   if (StepLosing(tree, inGameScene, adUp)) return;
   if (steps_ % every == 0 || !inGameScene) {
-    tree = eng::DumpUiTree(world_);
+    tree = Look();
     for (const std::string& name : coveringButtons) {
       const eng::UiTreeEntry* e = eng::FindUiEntry(tree, name);
       if (!e || !e->interactable) continue;

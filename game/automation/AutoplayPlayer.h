@@ -59,6 +59,8 @@ class AutoplayPlayer {
   void Release();
   AutoplayStrategy* StrategyFor(const std::string& name);
   void WatchLevel();
+  // The elements it may press, as the UI shows them now (the whole dump costs far more).
+  std::vector<eng::UiTreeEntry> Look();
   // Presses a visible, interactable element (after the cooldown); false when there is none.
   bool Press(const std::vector<eng::UiTreeEntry>& tree, const std::string& name);
   // The losing share's part of a frame; true when it spent the frame.

@@ -23,6 +23,9 @@ struct State {
   bool unsaved[2] = {false, false};  // memory holds what the file does not
   bool touched[2] = {false, false};  // written in the open group
   bool refused = false;              // a write of the open group was refused
+  // The settings file lags the save store's last commit, which holds the settings values: memory
+  // and the commit are right, the file catches up at the next settings write, Flush or start.
+  bool settingsBehind = false;
   int groupDepth = 0;
   std::vector<std::function<void(bool)>> afterWrite;
   bool failing = false;
@@ -61,7 +64,8 @@ std::string Copy(const char* key) {
   return std::string(JOURNAL_PREFIX) + key;
 }
 
-// A crash between a commit and its settings write: the settings file gets the values now.
+// The settings file behind the last commit (the run ended without its last Flush, or a crash
+// came between): it gets the commit's values now.
 void FinishInterruptedWrite() {
   State& s = S();
   eng::KeyValueStore& save = *s.stores[SAVE];
@@ -83,33 +87,46 @@ void FinishInterruptedWrite() {
 }
 
 // Writes whatever the group (or the single write) touched, and every store still unsaved.
+// Values spanning both stores are one write: the save store's, holding a copy of the settings
+// values and a new commit number. The settings file is left behind until a later write of its
+// own (tied to a new commit, so none of it lands before the values it follows) or Flush.
 bool WriteTouched() {
   State& s = S();
   const bool settings = s.touched[SETTINGS] || s.unsaved[SETTINGS];
   const bool save = s.touched[SAVE] || s.unsaved[SAVE];
   s.touched[SETTINGS] = s.touched[SAVE] = false;
-  if (settings && save) {
-    eng::KeyValueStore& settingsStore = *s.stores[SETTINGS];
-    eng::KeyValueStore& saveStore = *s.stores[SAVE];
-    const int commit =
-        std::max(saveStore.GetInt(COMMIT_KEY, 0), settingsStore.GetInt(COMMIT_KEY, 0));
-    const int next = commit < INT_MAX ? commit + 1 : commit;
-    for (const StoredKey& k : SaveKeys::All())
-      if (k.store == StoreId::Settings && settingsStore.HasKey(k.key))
-        saveStore.SetInt(Copy(k.key), settingsStore.GetInt(k.key, k.defaultValue.value_or(0)));
-    saveStore.SetInt(COMMIT_KEY, next);
-    // The commit: without it nothing of the group may reach the settings file (in the
-    // background the settings write is tied to it).
-    if (!saveStore.Save()) {
-      s.unsaved[SETTINGS] = true;
-      return false;
-    }
-    settingsStore.SetInt(COMMIT_KEY, next);
-    return settingsStore.Save(/*tiedToPrevious=*/true);
+  eng::KeyValueStore& settingsStore = *s.stores[SETTINGS];
+  eng::KeyValueStore& saveStore = *s.stores[SAVE];
+  if (save && !settings) return saveStore.Save();
+  if (!settings) return true;
+  const bool catchUp = !save && s.settingsBehind;
+  if (!save && !catchUp) return settingsStore.Save();
+  const int commit = std::max(saveStore.GetInt(COMMIT_KEY, 0), settingsStore.GetInt(COMMIT_KEY, 0));
+  const int next = commit < INT_MAX ? commit + 1 : commit;
+  for (const StoredKey& k : SaveKeys::All())
+    if (k.store == StoreId::Settings && settingsStore.HasKey(k.key))
+      saveStore.SetInt(Copy(k.key), settingsStore.GetInt(k.key, k.defaultValue.value_or(0)));
+  saveStore.SetInt(COMMIT_KEY, next);
+  settingsStore.SetInt(COMMIT_KEY, next);
+  s.unsaved[SETTINGS] = false;
+  // The commit: without it nothing of these values may reach the settings file.
+  if (!saveStore.Save()) {
+    s.unsaved[SETTINGS] = true;
+    return false;
   }
-  if (save) return s.stores[SAVE]->Save();
-  if (settings) return s.stores[SETTINGS]->Save();
-  return true;
+  s.settingsBehind = true;
+  if (!catchUp) return true;
+  s.settingsBehind = false;
+  // In the background tied to the commit just handed over.
+  return settingsStore.Save(/*tiedToPrevious=*/true);
+}
+
+// Brings the settings file up to the last commit, which is on disk (the writer is drained).
+bool CatchUpSettings() {
+  State& s = S();
+  if (!s.settingsBehind || s.unsaved[SAVE]) return true;
+  s.settingsBehind = false;
+  return s.stores[SETTINGS]->Save();
 }
 
 void RunAfterWrite(bool stored) {
@@ -211,11 +228,13 @@ bool Flush() {
   EnsureOpen();
   State& s = S();
   if (s.writer) s.writer->Drain();
-  if (!s.unsaved[SETTINGS] && !s.unsaved[SAVE]) return true;
-  const bool saved = WriteTouched();
-  if (!s.writer) return saved;
-  s.writer->Drain();
-  return !s.unsaved[SETTINGS] && !s.unsaved[SAVE];
+  if (s.unsaved[SETTINGS] || s.unsaved[SAVE]) {
+    WriteTouched();
+    if (s.writer) s.writer->Drain();
+  }
+  const bool caughtUp = CatchUpSettings();
+  if (s.writer) s.writer->Drain();
+  return caughtUp && !s.unsaved[SETTINGS] && !s.unsaved[SAVE];
 }
 
 bool SaveFailing() {

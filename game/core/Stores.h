@@ -43,8 +43,8 @@ eng::KeyValueStore& Get(StoreId store);
 bool SetInt(StoreId store, const char* key, int value);
 // Runs fn with whether the writes so far are on disk: at once, or when the open group ends.
 void AfterWrite(std::function<void(bool stored)> fn);
-// Waits for the writes handed over, then saves every store that still holds unsaved values.
-// True when nothing is left unsaved.
+// Waits for the writes handed over, then saves every store that still holds unsaved values and
+// brings the settings file up to the last commit. True when nothing is left unsaved.
 bool Flush();
 
 // True from a failed save until every store has been saved again.
@@ -53,10 +53,11 @@ bool SaveFailing();
 // Values that belong together, written in one store write. The writes made while a group lives
 // change memory only; its end saves them at once. When they span both stores, the settings
 // values are written into the save store too, with a new commit number: that one write is the
-// commit. The settings file follows, with the same number. A start that finds the save store's
-// number ahead of the settings file's (a crash came between) finishes the settings write from
-// the copy. A save store that cannot be written saves nothing of the group, so no half of it
-// lands alone. Groups nest; the outermost one writes.
+// commit, and the group's only one. The settings file catches up later: at the settings store's
+// next write of its own (a new commit, then the file tied to it), at Flush, or at a start, which
+// finds the save store's number ahead of the settings file's and finishes the settings write
+// from the copy. A save store that cannot be written saves nothing of the group, so no half of
+// it lands alone. Groups nest; the outermost one writes.
 class WriteGroup {
  public:
   WriteGroup();

@@ -270,6 +270,23 @@ TEST_F(UiInteractionTest, TreeDumpListsVisibleElements) {
   EXPECT_NE(
       FormatUiTree(tree).find("Canvas/PlayButton Button \"Play\" [340 1480 400 160] interactable"),
       std::string::npos);
+
+  // The bots' lookup: the first entry of each name the dump gives, as the dump gives it.
+  auto& below = Box("Locked", {0, 300}, {20, 20});  // a second "Locked", drawn above the first
+  below.AddComponent<Button>();
+  const auto picked = DumpUiEntries(world, {"Locked", "PlayButton", "Hidden", "Faded", "None"});
+  ASSERT_EQ(picked.size(), 2u);
+  for (const UiTreeEntry& p : picked) {
+    SCOPED_TRACE(p.name);
+    const UiTreeEntry* whole = FindUiEntry(tree, p.name);
+    ASSERT_NE(whole, nullptr);
+    EXPECT_EQ(p.rect, whole->rect);
+    EXPECT_EQ(p.screenRect, whole->screenRect);
+    EXPECT_EQ(p.interactable, whole->interactable);
+    EXPECT_EQ(p.depth, whole->depth);
+  }
+  EXPECT_EQ(picked[0].name, "PlayButton");
+  EXPECT_FALSE(FindUiEntry(picked, "Locked")->interactable);
 }
 
 }  // namespace

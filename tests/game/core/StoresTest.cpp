@@ -116,6 +116,7 @@ class DyingFileOps final : public eng::FileOps {
   eng::MemoryFileOps disk;
   int dieAt = -1;
   int steps = 0;
+  std::vector<std::string> replaced;  // every store file a save replaced, in order
 
   std::optional<std::string> Read(const std::string& p, size_t max) override {
     return disk.Read(p, max);
@@ -136,6 +137,7 @@ class DyingFileOps final : public eng::FileOps {
   void Rename(const std::string& f, const std::string& t) override {
     Step();
     disk.Rename(f, t);
+    if (!t.ends_with(".bak")) replaced.push_back(t);
   }
   void Remove(const std::string& p) override {
     Step();
@@ -193,6 +195,48 @@ TEST_F(StoresTest, APaidLevelLandsWholeOrNotAtAllWhereverAKillStopsTheWrite) {
       }
     }
     EXPECT_GT(stepsOfAWrite, 10);  // every step of the write was tried
+    Stores::WriteInBackground(false);
+  }
+}
+
+// A cleared level is one store write, the save file's: the settings file follows the commit at
+// the next write of its own, at Flush, or (after a kill) at the next start.
+TEST_F(StoresTest, ALevelClearIsOneStoreWriteAndTheSettingsFileCatchesUpLater) {
+  using Files = std::vector<std::string>;
+  for (const bool background : {false, true}) {
+    SCOPED_TRACE(background ? "written in the background" : "written on the calling thread");
+    Stores::WriteInBackground(background);
+    DyingFileOps fs;
+    Stores::Open("d", fs);
+    auto clear = [](int coins, int level) {
+      Stores::WriteGroup together;
+      TotalCoin::Value = coins;
+      ClearedLevel::Value = level;
+    };
+    clear(50, 1);
+    Stores::Deliver(/*waitForWrites=*/true);
+    EXPECT_EQ(fs.replaced, Files{"d/save.json"});
+    // A settings write of its own commits again and brings the file up to date.
+    EXPECT_TRUE(Stores::SetInt(StoreId::Settings, SaveKeys::SOUND_ON, 0));
+    Stores::Deliver(true);
+    EXPECT_EQ(fs.replaced, (Files{"d/save.json", "d/save.json", "d/settings.json"}));
+    EXPECT_TRUE(Stores::SetInt(StoreId::Settings, SaveKeys::MUSIC_ON, 0));
+    clear(100, 2);
+    ASSERT_TRUE(Stores::Flush());
+    EXPECT_EQ(fs.replaced, (Files{"d/save.json", "d/save.json", "d/settings.json",
+                                  "d/settings.json", "d/save.json", "d/settings.json"}));
+    const std::string flushed = *fs.disk.Read("d/settings.json", 1 << 20);
+    EXPECT_EQ(nlohmann::json::parse(flushed)["ClearedLevel"], 2) << flushed;
+    // Killed after a clear: the next start reads every value.
+    clear(150, 3);
+    Stores::Deliver(true);
+    Stores::Close();
+    Stores::Open("d", fs);
+    EXPECT_EQ(int(TotalCoin::Value), 150);
+    EXPECT_EQ(int(ClearedLevel::Value), 3);
+    EXPECT_EQ(SettingsStore().GetInt(SaveKeys::SOUND_ON, 1), 0);
+    EXPECT_EQ(SettingsStore().GetInt(SaveKeys::MUSIC_ON, 1), 0);
+    Stores::Close();
     Stores::WriteInBackground(false);
   }
 }
