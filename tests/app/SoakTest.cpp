@@ -116,7 +116,8 @@ TEST_P(FaultyAdsSoak, NeitherStallNorDoubleCountLevels) {
   int counted = 0, clears = 0, failures = 0, midLevelSkips = 0, starts = 0, retries = 0;
   int lastLevel = 0;
   std::string lastEnd = "level_start";  // how the level on screen last changed
-  for (const auto& e : log) {
+  for (size_t i = 0; i < log.size(); ++i) {
+    const auto& e = log[i];
     const std::string ev = e["ev"].get<std::string>();
     EXPECT_NE(ev, "error") << e.dump();
     EXPECT_NE(ev, "stuck") << "no result in time: " << e.dump();
@@ -132,7 +133,12 @@ TEST_P(FaultyAdsSoak, NeitherStallNorDoubleCountLevels) {
     } else if (ev == "level_start") {
       ++starts;
       const int level = e["level"].get<int>();
-      EXPECT_EQ(level, counted + 1) << "each level starts from the stored count";
+      // A count is told once it is on disk, at the end of its frame: a skip that counts the
+      // level and starts the next in one frame tells the count after the start.
+      int toldLater = 0;
+      for (size_t j = i + 1; j < log.size() && log[j].value("f", -1) == e.value("f", -2); ++j)
+        toldLater += log[j]["ev"] == "cleared" ? 1 : 0;
+      EXPECT_EQ(level, counted + toldLater + 1) << "each level starts from the stored count";
       retries += level == lastLevel;
       lastLevel = level;
       lastEnd = ev;

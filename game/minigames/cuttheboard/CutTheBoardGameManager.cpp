@@ -1,6 +1,7 @@
 #include "game/minigames/cuttheboard/CutTheBoardGameManager.h"
 
 #include "engine/audio/Audio.h"
+#include "engine/scene/Log.h"
 #include "game/core/LoopManager.h"
 #include "game/toolkit/FixedLayers.h"
 
@@ -73,6 +74,25 @@ eng::Coroutine CutTheBoardGameManager::DelayStartGame() {
 
 void CutTheBoardGameManager::OnCut(int count) {
   cuts += count;
+  sinceProgress_ = 0.0f;  // the board changed: the walker may find a way now
+}
+
+void CutTheBoardGameManager::Update() {
+  if (!IsPlaying() || !player || !Goal || player->IsDead.Value()) return;
+  const float d = glm::length(player->transform().position() - Goal->transform().position());
+  constexpr float PROGRESS = 0.25f;  // nearer by this much counts as getting somewhere
+  if (!measured_ || d < nearest_ - PROGRESS) {
+    measured_ = true;
+    nearest_ = d;
+    sinceProgress_ = 0.0f;
+    return;
+  }
+  sinceProgress_ += world().clock.DeltaTime();
+  if (sinceProgress_ < STUCK_SECONDS) return;
+  eng::LogLine(KindName() + ": the walker has come no nearer the door for " +
+               std::to_string(static_cast<int>(STUCK_SECONDS)) + " s: the board is lost");
+  eng::Audio::Shared().Play("fail");
+  Lose(LOSE_DELAY);
 }
 
 }  // namespace mischief::cuttheboard

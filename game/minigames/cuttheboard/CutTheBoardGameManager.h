@@ -29,6 +29,9 @@ class CutTheBoardGameManager final : public BaseGameManager {
   static constexpr float OPENING = 0.6f;
   static constexpr float CLEAR_DELAY = 0.1f;  // after the character's goal
   static constexpr float LOSE_DELAY = 1.5f;   // after a death: time to see it
+  // A walker that has come no nearer the door for this long, with no cut made meanwhile, is
+  // pacing for ever: the board can no longer be finished and the level is lost.
+  static constexpr float STUCK_SECONDS = 20.0f;
 
   eng::Ref<DragHandler> _dragHandler;  // the level loop's: switched off while the stage plays
   eng::Ref<Player> _player;
@@ -55,10 +58,14 @@ class CutTheBoardGameManager final : public BaseGameManager {
   void Awake() override;
   void Start() override;
   void OnDestroy() override;
+  void Update() override;
   eng::Coroutine DelayStartGame() override;
 
  private:
   void SetLoopTouches(bool active);
+  bool measured_ = false;
+  float nearest_ = 0.0f;        // the walker's nearest approach to the door so far
+  float sinceProgress_ = 0.0f;  // seconds of play without a nearer approach or a cut
 };
 
 }  // namespace mischief::cuttheboard

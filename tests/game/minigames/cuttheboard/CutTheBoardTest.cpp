@@ -205,6 +205,27 @@ TEST_F(CutTheBoardTest, ADeathOpensTheFailurePanelAndTheDeadNeverReachTheGoal) {
   EXPECT_EQ(Game().gameState(), GameState::GameOver);
 }
 
+TEST_F(CutTheBoardTest, AWalkerThatComesNoNearerTheDoorFor20SecondsLosesTheBoard) {
+  // No cut: it paces its platform between the walls for ever.
+  Start(Chamber(BRIDGE));
+  const double started = world.clock.Time();
+  RunFor(19.0);
+  EXPECT_FALSE(Game().HasResult()) << "lost before it had 20 s to get anywhere";
+  ASSERT_TRUE(RunUntil([this] { return Game().HasResult(); }, 15.0));
+  EXPECT_EQ(Game().gameState(), GameState::GameOver);
+  EXPECT_GE(world.clock.Time() - started, 20.0);
+  EXPECT_FALSE(Hero().IsDead.Value());
+  ASSERT_TRUE(RunUntil([this] { return Count("fail_shown") > 0; }, 3.0));
+}
+
+TEST_F(CutTheBoardTest, ACutGivesAPacingWalkerItsTimeAgain) {
+  Start(Chamber(BRIDGE));
+  RunFor(15.0);
+  Game().OnCut(1);  // the board changed under it
+  RunFor(15.0);
+  EXPECT_FALSE(Game().HasResult());
+}
+
 TEST_F(CutTheBoardTest, ADeathWhileWavingIsNoGoal) {
   Start(Chamber(BRIDGE));
   Frames(2);
